@@ -3,6 +3,9 @@
 // through the substitution table (fonts.h).
 #pragma once
 
+#include <QRect>
+#include "toolkit/color.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,12 +13,23 @@
 class QWidget;
 class QPainter;
 class QPixmap;
+class QCursor;
+class QColor;
 
 namespace tk {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 inline int toPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
 inline double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+// System colours (&H800000nn) as the designs use them for defaults.
+inline constexpr int kButtonFace = static_cast<int>(0x8000000F);
+inline constexpr int kButtonText = static_cast<int>(0x80000012);
+inline constexpr int kWindowBackground = static_cast<int>(0x80000005);
+inline constexpr int kWindowText = static_cast<int>(0x80000008);
+// The colour to paint with: &H00BBGGRR, or a system colour in the classic scheme (the same
+// on every machine, so a grabbed form looks the same everywhere).
+QColor toQColor(int colour);
 
 struct FontSpec {
     QString name = QStringLiteral("宋体");
@@ -36,6 +50,9 @@ enum MousePointer { DefaultPointer = 0, ArrowPointer = 1, CrossPointer = 2, IBea
 
 class Container;
 
+// The cursor a mouse pointer number stands for (icon and its hot spot for CustomPointer).
+QCursor cursorFor(int pointer, const QPixmap *icon, QPoint hotSpot = {});
+
 // Handlers a control raises. Controls of an array share the array's set and receive their Index
 // (see controlarray.h); a single control has its own set. Either is created on first use, so a
 // control without handlers carries only a null pointer.
@@ -51,6 +68,12 @@ struct Events {
     std::function<void(int index)> change;
     std::function<void(int index)> gotFocus;
     std::function<void(int index)> lostFocus;
+    // Containers: a form or picture box changed size; a form became or stopped being the
+    // active window; a form's load hook ran.
+    std::function<void(int index)> resize;
+    std::function<void(int index)> activate;
+    std::function<void(int index)> deactivate;
+    std::function<void(int index)> load;
 };
 
 class Control {
@@ -100,8 +123,19 @@ public:
 
     int mousePointer() const { return mousePointer_; }
     virtual void setMousePointer(int p);
+    // The picture shown while mousePointer() is CustomPointer, with the pixel the pointer
+    // points with; shared between array elements. Null when none is set.
+    const QPixmap *mouseIcon() const;
+    QPoint mouseIconHotSpot() const;
+    virtual void setMouseIcon(const QPixmap &icon, QPoint hotSpot = {});
     QString toolTipText() const { return toolTip_; }
     virtual void setToolTipText(const QString &t);
+
+    // Controls that show a caption (labels, buttons, frames, forms) answer true and keep it;
+    // the design-time places (design.h) set captions through these without knowing the kind.
+    virtual bool hasCaption() const { return false; }
+    virtual QString captionText() const { return {}; }
+    virtual void setCaptionText(const QString &) {}
 
     // 0 brings the control to the front of its container, 1 sends it to the back.
     virtual void zOrder(int position = 0);
@@ -112,6 +146,17 @@ public:
 
     virtual bool isWindowless() const = 0;
     virtual QWidget *widget() const { return nullptr; } // windowed controls only
+
+    // Windowless controls only: paint in the container's client pixels (the painter is already
+    // clipped to the dirty area), and whether the mouse sees the control at all (shapes and
+    // lines are pictures only: the mouse goes through them to whatever lies beneath).
+    virtual void paint(QPainter &) const {}
+    virtual bool receivesMouse() const { return true; }
+
+    // The control's rectangle in the container's client pixels, and the area its painting
+    // can touch (wider for thick borders).
+    QRect pixelRect() const;
+    virtual QRect paintBounds() const { return pixelRect(); }
 
     // Element i of a control array is made from element 0 by copying every property; each
     // kind copies its own on top of these.
@@ -124,11 +169,31 @@ public:
     void raiseMouseMove(int button, int shift, double x, double y);
     void raiseMouseUp(int button, int shift, double x, double y);
     void raiseChange();
+    void raiseKeyDown(int &keyCode, int shift);
+    void raiseKeyUp(int &keyCode, int shift);
+    void raiseKeyPress(int &keyAscii);
+    void raiseGotFocus();
+    void raiseLostFocus();
+    void raiseResize();
+    void raiseActivate();
+    void raiseDeactivate();
+    void raiseLoad();
 
 protected:
+    friend class Container;
+
+    // Called after the base has applied a change. For a windowed control the base has already
+    // placed, shown/hidden, enabled its widget and set its font, tooltip and cursor; the kind
+    // applies colours and whatever else its widget needs.
     virtual void geometryChanged() {}
     virtual void appearanceChanged() {}
     void updateContainer(); // windowless controls ask their container to repaint their area
+                            // (nothing to do while the control is hidden)
+    // Windowed controls: put widget() where the properties say (parent, geometry, visibility,
+    // enabled, font, tooltip, cursor). Called by setContainer; call it once a widget exists.
+    void applyWidgetState();
+    void applyWidgetGeometry();
+    void applyWidgetCursor();
 
     Container *container_ = nullptr;
     QString name_;
@@ -141,6 +206,8 @@ protected:
     FontSpec font_;
     int mousePointer_ = DefaultPointer;
     QString toolTip_;
+    struct MouseIcon;
+    std::shared_ptr<const MouseIcon> mouseIcon_;
     std::unique_ptr<Events> ownEvents_;
     Events *sharedEvents_ = nullptr;
 };

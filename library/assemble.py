@@ -1,0 +1,903 @@
+#!/usr/bin/env python3
+"""Assembles the sample program folder next to the built programs.
+
+From the readable sources in this folder (lessons/<BookName>/<n>.txt, dictionary.txt,
+topics.txt) and the book catalogue of lesson/book_catalog.cpp it writes the lesson files,
+the recordings (synthesized with espeak-ng, encoded with lame and ffmpeg), the word sounds,
+the dictionary lib.dll, the book lists, the results files, the interface sounds, the default
+settings and Recorder.wav.
+
+Synthesis and encoding results are kept in a content-addressed cache, so a second run only
+does the work whose inputs changed; files in the program folder are rewritten only when their
+content differs. Every file this script wrote is listed in a manifest, so files of lessons
+that were removed from the sources disappear again, while everything else in the folder (the
+programs, the pictures of the drawing tool) is left alone.
+
+A lesson source is UTF-8 text: a first line "# <topic>" (the book list shows "第<n>课 <topic>"),
+then one sentence a line, "English ||| 中文", or "English ||| 中文 ||| spoken English" where
+espeak-ng needs a respelling. A "◆" directly after a word marks a key word; "word{base}" gives
+a look-up form the dictionary's fall-backs would not find. A blank line between two sentences
+ends a paragraph of the running-text layout. Every word needs its line in dictionary.txt.
+
+Only the standard library is used.
+"""
+
+import argparse
+import array
+import concurrent.futures
+import hashlib
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import textwrap
+import threading
+import time
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# --- the library's fixed facts ---------------------------------------------------------------
+
+# Lessons that share one recording: (first lesson, last lesson) of group k = 1, 2, ...
+SOUND_GROUPS = {
+    "常用英语会话": [(1, 18), (19, 38), (39, 54), (55, 68), (69, 87), (88, 105)],
+    "雅思口语900句": [(1, 10), (11, 20), (21, 30), (31, 40), (41, 50), (51, 65), (66, 75)],
+}
+# kolvane plays these books from <n>.wmv.
+VIDEO_BOOKS = {"走遍美国", "纵横美国", "英语900句视频版"}
+# mini also plays these from <n>.wmv, while kolvane plays their <n>.mp3.
+MINI_VIDEO_BOOKS = {"新概念英语第一册", "新概念英语第二册", "新概念英语第三册", "新概念英语第四册"}
+
+DEFAULT_BOOK = "新英语900句"  # Set.dat and mnset.dat open its first lesson
+MINI_END_LESSON = 4           # the lesson after which mini wraps to the first one
+
+VOICE = "en-us"
+SENTENCE_SPEED = 150
+WORD_SPEED = 140
+RATE = 22050                  # espeak-ng's own rate; every recording keeps it
+
+LEAD_IN = 0.6                 # silence before the first sentence of a recording
+GAP = 0.8                     # silence between two sentences
+LESSON_GAP = 2.0              # silence between two lessons of one grouped recording
+TAIL = 1.0                    # silence after the last sentence
+# A sentence's range reaches a little into the silence around the speech: decoders that do
+# not skip the MP3 encoder delay play the speech up to ~50 ms late, and the end must not be
+# cut off by that.
+PRE_MARGIN = 0.05
+POST_MARGIN = 0.12
+SILENCE_LEVEL = 64            # |sample| at or below this counts as silence when trimming
+
+LAME_ARGS = ["--quiet", "-m", "m", "-b", "64", "--noreplaygain"]
+# The WMA decoders drop the encoder's first frame (1024 samples at this rate), which would play
+# every sentence 46 ms early; a frame of silence in front keeps the video's sound on the times.
+WMA_PRIMING = 1024
+VIDEO_SIZE = "480x360"
+VIDEO_FPS = 15
+
+FORBIDDEN_IN_RECORDS = "*#^$|◆\\"
+
+
+class AssemblyError(Exception):
+    pass
+
+
+def fail(message):
+    raise AssemblyError(message)
+
+
+# --- sources ---------------------------------------------------------------------------------
+
+def read_catalog(path):
+    """The 25 books (name, root, count) as the program's catalogue holds them."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    books = [(m.group(1), int(m.group(2)), int(m.group(3)))
+             for m in re.finditer(r'\{QStringLiteral\("([^"]+)"\),\s*(\d+),\s*(\d+)\}', text)]
+    if len(books) != 25:
+        fail(f"{path}: expected 25 books, found {len(books)}")
+    root = 1
+    for name, r, count in books:
+        if r != root:
+            fail(f"{path}: book {name} has root {r}, expected {root}")
+        root += count + 1
+    if root != 1716:
+        fail(f"{path}: the catalogue ends at {root}, expected 1716")
+    return books
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n").rstrip("\r") for line in f]
+
+
+def read_topics(path):
+    topics = [line.strip() for line in read_lines(path) if line.strip() and not line.startswith("#")]
+    if not topics:
+        fail(f"{path}: no topics")
+    return topics
+
+
+def read_dictionary(path):
+    """word -> (meaning, what espeak-ng says for it); the phonetics are synthesized from the latter."""
+    entries = {}
+    for number, line in enumerate(read_lines(path), 1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        word, sep, rest = line.partition("|")
+        meaning, _, say = rest.partition("|")
+        word, meaning, say = word.strip(), meaning.strip(), say.strip()
+        where = f"{path}:{number}"
+        if not sep or not word or not meaning:
+            fail(f"{where}: expected 'word|meaning' or 'word|meaning|spoken form'")
+        if not re.fullmatch(r"[a-z]+(?:'[a-z]+)*", word):
+            fail(f"{where}: '{word}' is not a lower-case word")
+        if any(c in meaning for c in "$[]"):
+            fail(f"{where}: a meaning cannot hold '$', '[' or ']'")
+        if word in entries:
+            fail(f"{where}: '{word}' is listed twice")
+        entries[word] = (meaning, say or word)
+    return entries
+
+
+# A word, optionally its look-up form in braces (went{go}), optionally the key-word mark.
+WORD_RE = re.compile(r"([A-Za-z]+(?:'[A-Za-z]+)*)(?:\{([a-z]+(?:'[a-z]+)*)\})?(◆)?")
+NUMBER_RE = re.compile(r"[0-9]+")
+
+
+class Token:
+    __slots__ = ("show", "word", "dict_word", "key")
+
+    def __init__(self, show, word=None, key=False):
+        self.show = show
+        self.word = word          # the word as written, lower-cased; None for other tokens
+        self.dict_word = None     # resolved against the dictionary
+        self.key = key
+
+    def lesson_text(self):
+        if self.word is None:
+            return self.show
+        return f"{self.show}${self.dict_word}$" + ("◆" if self.key else "")
+
+
+def tokenize(english, where):
+    """The tokens of one sentence: words, numbers, and every other character on its own."""
+    tokens = []
+    i = 0
+    while i < len(english):
+        m = WORD_RE.match(english, i)
+        if m:
+            token = Token(m.group(1), m.group(1).lower(), bool(m.group(3)))
+            if m.group(2):
+                token.dict_word = m.group(2)
+            tokens.append(token)
+            i = m.end()
+            continue
+        m = NUMBER_RE.match(english, i)
+        if m:
+            tokens.append(Token(m.group(0)))
+            i = m.end()
+            continue
+        c = english[i]
+        if c == "◆":
+            fail(f"{where}: a key-word mark stands directly after its word")
+        if c in FORBIDDEN_IN_RECORDS or c in "{}":
+            fail(f"{where}: '{c}' cannot stand in a sentence")
+        tokens.append(Token(c))
+        i += 1
+    if len(tokens) + 1 > 200:
+        fail(f"{where}: {len(tokens)} tokens, a sentence holds at most 199 and its paragraph mark")
+    return tokens
+
+
+class Sentence:
+    __slots__ = ("tokens", "chinese", "paragraph_end", "display", "spoken", "start", "end")
+
+    def __init__(self, tokens, chinese, spoken):
+        self.tokens = tokens
+        self.chinese = chinese
+        self.paragraph_end = False
+        self.display = "".join(t.show for t in tokens)
+        # A respelling where espeak-ng would read a word as its homograph (close, excuse).
+        self.spoken = spoken or self.display
+        self.start = self.end = None
+
+
+class Lesson:
+    def __init__(self, book, number, topic, sentences, source):
+        self.book = book
+        self.number = number
+        self.topic = topic
+        self.sentences = sentences
+        self.source = source
+
+
+def read_lesson(book, number, path):
+    lines = read_lines(path)
+    if not lines or not lines[0].startswith("# ") or not lines[0][2:].strip():
+        fail(f"{path}:1: a lesson begins with '# <title>'")
+    topic = lines[0][2:].strip()
+    sentences = []
+    blank_before = False
+    for n, line in enumerate(lines[1:], 2):
+        where = f"{path}:{n}"
+        if not line.strip():
+            blank_before = True
+            continue
+        parts = line.split("|||")
+        if len(parts) not in (2, 3):
+            fail(f"{where}: expected 'English ||| 中文' or 'English ||| 中文 ||| spoken English'")
+        english = " ".join(parts[0].split())
+        chinese = parts[1].strip()
+        spoken = " ".join(parts[2].split()) if len(parts) == 3 else ""
+        if not english or not chinese or (len(parts) == 3 and not spoken):
+            fail(f"{where}: expected 'English ||| 中文' or 'English ||| 中文 ||| spoken English'")
+        if "◆" in spoken:
+            fail(f"{where}: the spoken English carries no key-word marks")
+        for c in chinese:
+            if c in FORBIDDEN_IN_RECORDS:
+                fail(f"{where}: '{c}' cannot stand in a translation")
+        # A blank line between sentences ends a paragraph of the running-text layout.
+        if blank_before and sentences:
+            sentences[-1].paragraph_end = True
+        blank_before = False
+        tokens = tokenize(english, where)
+        if not any(t.word for t in tokens):
+            fail(f"{where}: a sentence needs at least one word")
+        sentences.append(Sentence(tokens, chinese, spoken))
+    if not sentences:
+        fail(f"{path}: no sentences")
+    return Lesson(book, number, topic, sentences, path)
+
+
+def read_lessons(lessons_dir, books):
+    names = {name for name, _, _ in books}
+    counts = {name: count for name, _, count in books}
+    lessons = []
+    for book in sorted(os.listdir(lessons_dir)):
+        folder = os.path.join(lessons_dir, book)
+        if not os.path.isdir(folder):
+            continue
+        if book not in names:
+            fail(f"{folder}: no book of the catalogue has this name")
+        for file in sorted(os.listdir(folder)):
+            m = re.fullmatch(r"([1-9][0-9]*)\.txt", file)
+            if not m:
+                fail(f"{os.path.join(folder, file)}: lesson sources are named <number>.txt")
+            number = int(m.group(1))
+            if number > counts[book]:
+                fail(f"{os.path.join(folder, file)}: {book} has only {counts[book]} lessons")
+            lessons.append(read_lesson(book, number, os.path.join(folder, file)))
+    lessons.sort(key=lambda l: ([n for n, _, _ in books].index(l.book), l.number))
+    return lessons
+
+
+def fallback_candidates(word):
+    """The base forms the look-up tries for an inflected word, in its order."""
+    rows = [("ing", [(3, ""), (3, "e"), (4, "")]),
+            ("er", [(2, ""), (2, "e"), (3, "y"), (3, "")]),
+            ("est", [(3, ""), (2, ""), (4, "y")]),
+            ("s", [(1, ""), (2, ""), (3, "y")]),
+            ("ed", [(2, ""), (2, "e"), (3, "y"), (3, "")])]
+    for ending, steps in rows:
+        if word.endswith(ending):
+            return [word[:-cut] + add for cut, add in steps if cut < len(word)]
+    return []
+
+
+def resolve_words(lessons, dictionary):
+    """Gives every word token its look-up form; all missing entries are reported at once."""
+    missing = {}
+    derived = {}
+    for lesson in lessons:
+        for s in lesson.sentences:
+            for t in s.tokens:
+                if t.word is None:
+                    continue
+                if t.dict_word is None:
+                    if t.word in dictionary:
+                        t.dict_word = t.word
+                    else:
+                        for c in fallback_candidates(t.word):
+                            if c in dictionary:
+                                t.dict_word = c
+                                derived[t.word] = c
+                                break
+                if t.dict_word is None or t.dict_word not in dictionary:
+                    missing.setdefault(t.dict_word or t.word, lesson.source)
+    if missing:
+        lines = "\n".join(f"  {w}  (first in {src})" for w, src in sorted(missing.items()))
+        fail(f"dictionary.txt has no entry for {len(missing)} word(s) of the lessons:\n{lines}")
+    return derived
+
+
+# --- tools and the cache ---------------------------------------------------------------------
+
+def require_tools():
+    tools = {}
+    for name in ("espeak-ng", "lame", "ffmpeg"):
+        path = shutil.which(name)
+        if not path:
+            fail(f"'{name}' is not installed (see scripts/packages.txt)")
+        tools[name] = path
+    return tools
+
+
+def run(cmd, **kw):
+    r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, **kw)
+    if r.returncode != 0:
+        fail(f"{' '.join(cmd[:3])} ... failed ({r.returncode}): {r.stderr.decode(errors='replace').strip()[:2000]}")
+    return r.stdout
+
+
+def tool_versions(tools):
+    out = []
+    out.append(run([tools["espeak-ng"], "--version"]).decode(errors="replace").strip())
+    out.append(run([tools["lame"], "--version"]).decode(errors="replace").splitlines()[0])
+    out.append(run([tools["ffmpeg"], "-hide_banner", "-version"]).decode(errors="replace").splitlines()[0])
+    return "\n".join(out)
+
+
+def has_drawtext(tools):
+    filters = run([tools["ffmpeg"], "-hide_banner", "-filters"]).decode(errors="replace")
+    return re.search(r"\bdrawtext\b", filters) is not None
+
+
+class Cache:
+    def __init__(self, folder, versions):
+        self.folder = folder
+        self.versions = versions
+        self.used = set()
+        self.made = 0
+        self.lock = threading.Lock()
+        os.makedirs(folder, exist_ok=True)
+
+    def key(self, *parts):
+        h = hashlib.sha256(self.versions.encode())
+        for p in parts:
+            data = p if isinstance(p, bytes) else str(p).encode("utf-8")
+            h.update(len(data).to_bytes(8, "little"))
+            h.update(data)
+        return h.hexdigest()
+
+    def path(self, key, ext):
+        name = key + ext
+        with self.lock:
+            self.used.add(name)
+        return os.path.join(self.folder, name)
+
+    def produce(self, key, ext, make):
+        """The cached file for key, made by make(temp_path) when it is not there yet."""
+        target = self.path(key, ext)
+        if os.path.exists(target):
+            return target
+        fd, temp = tempfile.mkstemp(dir=self.folder, prefix=".tmp-", suffix=ext)
+        os.close(fd)
+        try:
+            make(temp)
+            os.replace(temp, target)
+        finally:
+            if os.path.exists(temp):
+                os.remove(temp)
+        with self.lock:
+            self.made += 1
+        return target
+
+    def prune(self):
+        for name in os.listdir(self.folder):
+            if name not in self.used:
+                os.remove(os.path.join(self.folder, name))
+
+
+def parallel(jobs):
+    """Runs the callables concurrently and returns their results in order; the first error wins."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        futures = [pool.submit(j) for j in jobs]
+        return [f.result() for f in futures]
+
+
+# --- audio -----------------------------------------------------------------------------------
+
+def read_pcm(path):
+    with wave.open(path, "rb") as w:
+        if w.getnchannels() != 1 or w.getsampwidth() != 2 or w.getframerate() != RATE:
+            fail(f"{path}: unexpected wave format {w.getparams()}")
+        frames = w.readframes(w.getnframes())
+    samples = array.array("h")
+    samples.frombytes(frames)
+    if sys.byteorder == "big":
+        samples.byteswap()
+    return samples
+
+
+def trimmed(samples, pre, post):
+    """The speech of a synthesis, with a margin of silence before and after it."""
+    n = len(samples)
+    first = 0
+    while first < n and abs(samples[first]) <= SILENCE_LEVEL:
+        first += 1
+    if first == n:
+        fail("a synthesis came out silent")
+    last = n - 1
+    while abs(samples[last]) <= SILENCE_LEVEL:
+        last -= 1
+    return samples[max(0, first - int(pre * RATE)):min(n, last + 1 + int(post * RATE))]
+
+
+def wave_bytes(samples, rate=RATE):
+    data = array.array("h", samples)
+    if sys.byteorder == "big":
+        data.byteswap()
+    body = data.tobytes()
+    header = b"RIFF" + (36 + len(body)).to_bytes(4, "little") + b"WAVE"
+    header += b"fmt " + (16).to_bytes(4, "little") + (1).to_bytes(2, "little") + (1).to_bytes(2, "little")
+    header += rate.to_bytes(4, "little") + (rate * 2).to_bytes(4, "little")
+    header += (2).to_bytes(2, "little") + (16).to_bytes(2, "little")
+    header += b"data" + len(body).to_bytes(4, "little")
+    return header + body
+
+
+def silence(seconds):
+    return array.array("h", bytes(2 * int(round(seconds * RATE))))
+
+
+def time_text(seconds, up):
+    hundredths = math.ceil(seconds * 100 - 1e-9) if up else math.floor(seconds * 100 + 1e-9)
+    return f"{hundredths // 100}.{hundredths % 100:02d}"
+
+
+class Recording:
+    """One recording file: the lessons it holds and their sentences, placed on one time line."""
+
+    def __init__(self, path, lessons):
+        self.path = path          # relative to the program folder, "/" separated
+        self.lessons = lessons
+        self.samples = None
+
+    def build(self, speech):
+        out = array.array("h")
+        for i, lesson in enumerate(self.lessons):
+            out += silence(LEAD_IN if i == 0 else LESSON_GAP)
+            for j, s in enumerate(lesson.sentences):
+                if j:
+                    out += silence(GAP)
+                clip = speech[s.spoken]
+                start = len(out) / RATE
+                out += clip
+                end = len(out) / RATE
+                s.start, s.end = time_text(start, False), time_text(end, True)
+        out += silence(TAIL)
+        previous_end = 0.0
+        for lesson in self.lessons:
+            for s in lesson.sentences:
+                if not previous_end <= float(s.start) < float(s.end):
+                    fail(f"{self.path}: the times of '{s.display}' do not follow the sentence before it")
+                previous_end = float(s.end)
+        self.samples = out
+
+
+def synthesize_speech(cache, tools, texts, speed):
+    """text -> trimmed samples, synthesized in parallel where the cache has no result."""
+    texts = sorted(set(texts))
+
+    def job(text):
+        key = cache.key("speech", VOICE, speed, text)
+        path = cache.produce(key, ".wav", lambda temp: run(
+            [tools["espeak-ng"], "-v", VOICE, "-s", str(speed), "-w", temp, "--", text]))
+        return text, path
+
+    return {text: trimmed(read_pcm(path), PRE_MARGIN, POST_MARGIN) for text, path in parallel([lambda t=t: job(t) for t in texts])}
+
+
+def normalize_ipa(text):
+    ipa = " ".join(text.split())
+    # espeak-ng's narrow symbols for the broad ones a learner's dictionary uses.
+    for narrow, broad in (("ᵻ", "ɪ"), ("ɐ", "ə"), ("ɹ", "r")):
+        ipa = ipa.replace(narrow, broad)
+    if not ipa or any(c in ipa for c in "$[]"):
+        fail(f"espeak-ng gave an unusable transcription '{text}'")
+    return ipa
+
+
+def transcribe(cache, tools, spoken):
+    """word -> IPA of its spoken form."""
+    def job(word, say):
+        key = cache.key("ipa", VOICE, say)
+
+        def make(temp):
+            with open(temp, "wb") as f:
+                f.write(run([tools["espeak-ng"], "-v", VOICE, "-q", "--ipa", "--", say]))
+        path = cache.produce(key, ".ipa", make)
+        with open(path, encoding="utf-8") as f:
+            return word, normalize_ipa(f.read())
+
+    return dict(parallel([lambda w=w, s=s: job(w, s) for w, s in sorted(spoken.items())]))
+
+
+def encode_mp3(cache, tools, samples):
+    pcm = wave_bytes(samples)
+    key = cache.key("mp3", LAME_ARGS, pcm)
+
+    def make(temp):
+        src = temp + ".wav"
+        try:
+            with open(src, "wb") as f:
+                f.write(pcm)
+            run([tools["lame"], *LAME_ARGS, src, temp])
+        finally:
+            if os.path.exists(src):
+                os.remove(src)
+    return cache.produce(key, ".mp3", make)
+
+
+def video_filter(lesson, folder, captions):
+    """The filter graph of a lesson video: its title, and each sentence while it is spoken."""
+    def text_file(name, text):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text)
+        return name
+
+    parts = ["[0:v]drawbox=x=0:y=0:w=iw:h=70:color=0x0e2238:t=fill",
+             "drawbox=x=0:y=ih-120:w=iw:h=100:color=0x0e2238@0.8:t=fill"]
+    if captions:
+        title = text_file("title.txt", f"{lesson.book}  第{lesson.number}课  {lesson.topic}")
+        parts.append(f"drawtext=font='Noto Sans CJK SC':expansion=none:textfile='{title}'"
+                     ":fontsize=24:fontcolor=white:x=(w-text_w)/2:y=22")
+        count = len(lesson.sentences)
+        for k, s in enumerate(lesson.sentences, 1):
+            when = f"enable='between(t,{s.start},{s.end})'"
+            number = text_file(f"n{k}.txt", f"{k} / {count}")
+            parts.append(f"drawtext=font='Liberation Sans':expansion=none:textfile='{number}'"
+                         f":fontsize=64:fontcolor=0x9fc4e8:x=(w-text_w)/2:y=120:{when}")
+            lines = textwrap.wrap(s.display, 40)[:3]
+            for i, line in enumerate(lines):
+                path = text_file(f"s{k}_{i}.txt", line)
+                y = 250 + i * 28 + (3 - len(lines)) * 14
+                parts.append(f"drawtext=font='Liberation Sans':expansion=none:textfile='{path}'"
+                             f":fontsize=22:fontcolor=0xffe9a8:x=(w-text_w)/2:y={y}:{when}")
+    return ",".join(parts) + "[v]"
+
+
+def encode_wmv(cache, tools, lesson, samples, captions):
+    samples = array.array("h", bytes(2 * WMA_PRIMING)) + samples
+    pcm = wave_bytes(samples)
+    timeline = [(s.display, s.start, s.end) for s in lesson.sentences]
+    key = cache.key("wmv", VIDEO_SIZE, VIDEO_FPS, captions, lesson.book, lesson.number, lesson.topic, timeline, pcm)
+    duration = f"{len(samples) / RATE:.3f}"
+
+    def make(temp):
+        work = tempfile.mkdtemp(dir=cache.folder, prefix=".tmp-video-")
+        try:
+            src = "audio.wav"
+            with open(os.path.join(work, src), "wb") as f:
+                f.write(pcm)
+            graph = "graph.txt"
+            with open(os.path.join(work, graph), "w", encoding="utf-8") as f:
+                f.write(video_filter(lesson, work, captions))
+            run([tools["ffmpeg"], "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
+                 "-f", "lavfi", "-i", f"color=c=0x1f3b5c:s={VIDEO_SIZE}:r={VIDEO_FPS}:d={duration}",
+                 "-i", src, "-filter_complex_script", graph, "-map", "[v]", "-map", "1:a",
+                 "-c:v", "wmv2", "-b:v", "400k", "-g", str(VIDEO_FPS),
+                 "-c:a", "wmav2", "-b:a", "64k", "-ar", str(RATE), "-ac", "1",
+                 "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact",
+                 "-map_metadata", "-1", "-f", "asf", os.path.abspath(temp)], cwd=work)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    return cache.produce(key, ".wmv", make)
+
+
+# --- interface sounds ------------------------------------------------------------------------
+
+def tone(parts, rate=44100):
+    """parts: (frequency or 0 for a pause, seconds, amplitude, decay per second)."""
+    out = array.array("h")
+    for freq, seconds, amp, decay in parts:
+        n = int(seconds * rate)
+        for i in range(n):
+            t = i / rate
+            v = 0.0
+            if freq:
+                envelope = math.exp(-decay * t) * min(1.0, i / (0.002 * rate)) * min(1.0, (n - i) / (0.002 * rate))
+                v = amp * envelope * math.sin(2 * math.pi * freq * t)
+            out.append(int(round(v * 32767)))
+    return wave_bytes(out, rate)
+
+
+def interface_sounds():
+    return {
+        "SETTING/Sound/MouDown.wav": tone([(1800, 0.030, 0.5, 160)]),
+        "SETTING/Sound/MouUp.wav": tone([(1300, 0.025, 0.35, 180)]),
+        "SETTING/Sound/type.wav": tone([(2600, 0.018, 0.4, 250)]),
+        "SETTING/Sound/wrong.wav": tone([(196, 0.16, 0.5, 6), (0, 0.05, 0, 0), (147, 0.24, 0.5, 6)]),
+        "SETTING/Sound/WordRight.wav": tone([(880, 0.11, 0.45, 12), (1318.5, 0.22, 0.45, 9)]),
+        "Recorder.wav": wave_bytes(array.array("h", bytes(2 * 44100 // 2)), 44100),
+    }
+
+
+# --- data files ------------------------------------------------------------------------------
+
+def gbk(text, what):
+    try:
+        return text.encode("gbk")
+    except UnicodeEncodeError as e:
+        fail(f"{what}: '{text[e.start:e.end]}' has no code in code page 936")
+
+
+def lesson_file(lesson):
+    records = []
+    for s in lesson.sentences:
+        tokens = [t.lesson_text() for t in s.tokens]
+        if s.paragraph_end:
+            tokens.append("|")
+        english = "^" + "^".join(tokens) + "^"
+        records.append(f"{english}#{s.chinese}#{s.start}#{s.end}###")
+    return "*" + "*".join(records) + "*"
+
+
+def titles_of(book_index, count, topics, written):
+    topics = [t for t in topics if t not in written.values()]
+    titles = []
+    for n in range(1, count + 1):
+        topic = written.get(n) or topics[(book_index * 17 + n - 1) % len(topics)]
+        titles.append(f"第{n}课 {topic}")
+    return titles
+
+
+def rtf_escape(text):
+    """RTF whose plain text is text: code-page 936 bytes as \\'hh, anything else as \\uN."""
+    out = []
+    for c in text:
+        if c in "\\{}":
+            out.append("\\" + c)
+        elif 32 <= ord(c) < 127:
+            out.append(c)
+        else:
+            try:
+                out.append("".join(f"\\'{b:02x}" for b in c.encode("gbk")))
+            except UnicodeEncodeError:
+                n = ord(c)
+                if n > 0xFFFF:
+                    fail(f"'{c}' lies outside the basic plane")
+                out.append(f"\\u{n if n < 0x8000 else n - 0x10000}?")
+    return "".join(out)
+
+
+def rtf_document(text):
+    return ("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052"
+            "{\\fonttbl{\\f0\\fnil\\fcharset134 " + rtf_escape("宋体") + ";}}"
+            "\\uc1\\pard\\f0\\fs18 " + rtf_escape(text) + "}").encode("ascii")
+
+
+def set_dat():
+    fields = [
+        "2",         # 1 lesson node: the default book's lesson 1
+        "1",         # 2 sentence
+        "2",         # 3 mode: sentence study
+        "0",         # 4 translation page offset
+        "255",       # 5 translation scroll thumb
+        "0",         # 6 normal window
+        "1",         # 7 full text with Chinese
+        "1",         # 8 reveal mode: Chinese covered
+        "80",        # 9 pass mark
+        "1", "1000",  # 10, 11 sentence study: read once, 1 s
+        "2", "2000",  # 12, 13 dictation test: read twice, 2 s
+        "1", "1000",  # 14, 15 full text
+        "1", "1000",  # 16, 17 recall
+        "1", "1000",  # 18, 19 free spelling
+        "1",         # 20 sentence study shows Chinese
+        "1",         # 21 recall shows Chinese
+        "1",         # 22 dictation test shows Chinese
+        "0",         # 23 free spelling masks the English
+        "1",         # 24 free spelling shows the Chinese
+        "0",         # 25 manual advance
+        "1",         # 26 English subtitles on
+        "1",         # 27 Chinese subtitles on
+        str(0xC0 | 0x00 << 8 | 0x00 << 16),  # 28 key-word colour: dark red
+        "True",      # 29 fill-in cue: meaning
+        "True",      # 30 fill-in cue: phonetics
+        "False",     # 31 fill-in cue: the word
+        "True",      # 32 fill-in cue: the sound
+        "2",         # 33 dictation kind: dictation test
+        "2",         # 34 engine: default
+        "1",         # 35 sentence numbers shown
+    ]
+    assert len(fields) == 35
+    return "".join(f + "/" for f in fields)
+
+
+def mnset_dat(end_title):
+    fields = ["0", "1", "1", "1", "1", "1", "1", end_title, "0", DEFAULT_BOOK, "12615808", "0"]
+    return "".join(f + "\\" for f in fields)
+
+
+# --- the program folder ----------------------------------------------------------------------
+
+def write_if_changed(app, rel, data=None, source=None):
+    """Writes one file of the program folder atomically, only when its content differs."""
+    target = os.path.join(app, *rel.split("/"))
+    if data is None:
+        with open(source, "rb") as f:
+            data = f.read()
+    try:
+        with open(target, "rb") as f:
+            if f.read() == data:
+                return False
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    fd, temp = tempfile.mkstemp(dir=os.path.dirname(target), prefix=".tmp-")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+            f.flush()
+            os.fsync(f.fileno())
+        os.chmod(temp, 0o644)
+        os.replace(temp, target)
+    finally:
+        if os.path.exists(temp):
+            os.remove(temp)
+    return True
+
+
+def remove_stale(app, manifest_path, current):
+    try:
+        old = set(read_lines(manifest_path))
+    except FileNotFoundError:
+        return 0
+    removed = 0
+    for rel in sorted(old - current):
+        if not rel:
+            continue
+        path = os.path.join(app, *rel.split("/"))
+        if os.path.isfile(path):
+            os.remove(path)
+            removed += 1
+        folder = os.path.dirname(path)
+        while folder != app and os.path.isdir(folder) and not os.listdir(folder):
+            os.rmdir(folder)
+            folder = os.path.dirname(folder)
+    return removed
+
+
+def assemble(args):
+    began = time.monotonic()
+    books = read_catalog(args.catalog)
+    topics = read_topics(os.path.join(HERE, "topics.txt"))
+    dictionary = read_dictionary(os.path.join(HERE, "dictionary.txt"))
+    lessons = read_lessons(os.path.join(HERE, "lessons"), books)
+    derived = resolve_words(lessons, dictionary)
+    if not any(l.book == DEFAULT_BOOK and l.number == 1 for l in lessons):
+        fail(f"lessons/{DEFAULT_BOOK}/1.txt is missing: the default settings open it")
+
+    tools = require_tools()
+    cache = Cache(args.cache, tool_versions(tools))
+    captions = has_drawtext(tools)
+    if not captions:
+        print("assemble.py: ffmpeg has no drawtext filter; the videos carry no captions", file=sys.stderr)
+
+    # Synthesis: every sentence, every dictionary word and its transcription.
+    speech = synthesize_speech(cache, tools, [s.spoken for l in lessons for s in l.sentences], SENTENCE_SPEED)
+    words = sorted(dictionary)
+
+    def word_job(word):
+        say = dictionary[word][1]
+        key = cache.key("speech", VOICE, WORD_SPEED, say)
+        path = cache.produce(key, ".wav", lambda temp: run(
+            [tools["espeak-ng"], "-v", VOICE, "-s", str(WORD_SPEED), "-w", temp, "--", say]))
+        return word, wave_bytes(trimmed(read_pcm(path), 0.02, 0.08))
+
+    word_sounds = dict(parallel([lambda w=w: word_job(w) for w in words]))
+    phonetics = transcribe(cache, tools, {w: dictionary[w][1] for w in words})
+
+    # Recordings: one per lesson, or one per group of lessons.
+    recordings = []
+    for book in dict.fromkeys(l.book for l in lessons):
+        own = [l for l in lessons if l.book == book]
+        if book in SOUND_GROUPS:
+            for k, (first, last) in enumerate(SOUND_GROUPS[book], 1):
+                members = [l for l in own if first <= l.number <= last]
+                if members:
+                    recordings.append(Recording(f"Sound/{book}/{k}.mp3", members))
+        else:
+            for l in own:
+                ext = "wmv" if book in VIDEO_BOOKS else "mp3"
+                recordings.append(Recording(f"Sound/{book}/{l.number}.{ext}", [l]))
+    for r in recordings:
+        r.build(speech)
+
+    encodes = []
+    for r in recordings:
+        if r.path.endswith(".mp3"):
+            encodes.append((r.path, lambda r=r: encode_mp3(cache, tools, r.samples)))
+        else:
+            encodes.append((r.path, lambda r=r: encode_wmv(cache, tools, r.lessons[0], r.samples, captions)))
+        lesson = r.lessons[0]
+        if len(r.lessons) == 1 and lesson.book in MINI_VIDEO_BOOKS:
+            encodes.append((f"Sound/{lesson.book}/{lesson.number}.wmv",
+                            lambda r=r: encode_wmv(cache, tools, r.lessons[0], r.samples, captions)))
+    encoded = parallel([job for _, job in encodes])
+
+    # Everything the folder receives, by relative path.
+    files = {}
+    for l in lessons:
+        files[f"Book/{l.book}/{l.number}.dat"] = gbk(lesson_file(l), l.source)
+    files_from_cache = {path: src for (path, _), src in zip(encodes, encoded)}
+    for word, data in word_sounds.items():
+        files[f"Word/{word[0]}/{word}.wav"] = data
+    dict_text = "".join(f"${w}[{phonetics[w]}]{dictionary[w][0]}" for w in words)
+    files["lib.dll"] = rtf_document(dict_text)
+
+    written_titles = {}
+    for l in lessons:
+        written_titles.setdefault(l.book, {})[l.number] = l.topic
+    default_titles = None
+    for index, (name, _, count) in enumerate(books):
+        titles = titles_of(index, count, topics, written_titles.get(name, {}))
+        for t in titles:
+            if "^" in t or "\\" in t or "☆" in t or "★" in t:
+                fail(f"title '{t}' holds a character the lists reserve")
+        if len(set(titles)) != len(titles):
+            fail(f"{name}: two lessons share a title")
+        files[f"SETTING/BookList/{name}.dat"] = gbk("^" + "".join(t + "^" for t in titles), name)
+        files[f"SETTING/Results/{name}.dat"] = gbk("^" + "".join("☆" + t + "^" for t in titles), name)
+        if name == DEFAULT_BOOK:
+            default_titles = titles
+    files["SETTING/Set.dat"] = gbk(set_dat(), "Set.dat")
+    files["SETTING/mnset.dat"] = gbk(mnset_dat(default_titles[MINI_END_LESSON - 1]), "mnset.dat")
+    files.update(interface_sounds())
+
+    # Into the program folder.
+    app = args.out
+    os.makedirs(app, exist_ok=True)
+    current = set(files) | set(files_from_cache)
+    removed = remove_stale(app, args.manifest, current)
+    changed = 0
+    for rel, data in sorted(files.items()):
+        changed += write_if_changed(app, rel, data=data)
+    for rel, src in sorted(files_from_cache.items()):
+        changed += write_if_changed(app, rel, source=src)
+    write_if_changed(os.path.dirname(args.manifest) or ".", os.path.basename(args.manifest),
+                     data="".join(p + "\n" for p in sorted(current)).encode("utf-8"))
+
+    if args.drawbitmaps:
+        run([args.drawbitmaps, app])
+
+    cache.prune()
+    if args.stamp:
+        with open(args.stamp, "w", encoding="utf-8") as f:
+            f.write(f"{len(current)} files\n")
+    # The build system watches lib.dll as an output: its time says when the folder was assembled.
+    os.utime(os.path.join(app, "lib.dll"))
+
+    sentences = sum(len(l.sentences) for l in lessons)
+    print(f"sample program folder: {len(lessons)} lessons, {sentences} sentences, {len(words)} words, "
+          f"{changed} files written, {removed} removed, {cache.made} syntheses/encodings made, "
+          f"{time.monotonic() - began:.1f} s")
+    if args.verbose and derived:
+        for w, base in sorted(derived.items()):
+            print(f"  {w} -> {base}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True, help="the program folder to fill")
+    parser.add_argument("--cache", required=True, help="folder for synthesized and encoded files")
+    parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
+    parser.add_argument("--catalog", default=os.path.join(HERE, "..", "lesson", "book_catalog.cpp"))
+    parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
+    parser.add_argument("--stamp", help="file written after a successful run")
+    parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")
+    args = parser.parse_args()
+    try:
+        assemble(args)
+    except AssemblyError as e:
+        print(f"assemble.py: error: {e}", file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

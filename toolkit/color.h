@@ -1,0 +1,13 @@
+// Colours are held as &H00BBGGRR integers, as the forms write them with RGB(r, g, b).
+#pragma once
+
+namespace tk {
+
+// r + g * 256 + b * 65536, each part first clamped to 0..255.
+inline constexpr int RGB(int r, int g, int b)
+{
+    auto clamp = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
+    return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
+}
+
+} // namespace tk

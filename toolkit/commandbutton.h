@@ -1,0 +1,52 @@
+// The buttons of both programs: a flat, skinned face with an optional picture beside (or,
+// without a caption, in place of) the caption, painted by the control itself in every state
+// (normal, hover, pressed, focused, disabled).
+//
+// Events: MouseDown (any button, before the face reacts), MouseUp, then Click when the left
+// button is released over the button, or Space/Enter on the focused button. A caption's "&x"
+// underlines x and makes Alt+x click the button.
+#pragma once
+
+#include "toolkit/inputcontrol.h"
+
+#include <QPixmap>
+
+namespace tk {
+
+class CommandButton : public InputControl {
+public:
+    // The back colour a new button has: with it the face is the programs' skin.
+    static constexpr int kDefaultBackColor = RGB(0xE4, 0xEE, 0xFA);
+
+    CommandButton();
+    ~CommandButton() override;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &c);
+    bool hasCaption() const override { return true; }
+    QString captionText() const override { return caption_; }
+    void setCaptionText(const QString &c) override { setCaption(c); }
+
+    // The icon; a null pixmap removes it. Larger pictures are scaled down to fit the face.
+    const QPixmap &picture() const { return picture_; }
+    void setPicture(const QPixmap &p);
+
+    void copyPropertiesFrom(const Control &other) override;
+
+    // The colours the face is drawn with: the back colour shaded for the state.
+    struct Face {
+        QColor top, bottom, border, text, highlight;
+    };
+    enum State { Normal, Hover, Pressed, Disabled };
+    Face faceFor(State s) const;
+
+protected:
+    void appearanceChanged() override;
+
+private:
+    friend class ButtonFace;
+    QString caption_;
+    QPixmap picture_;
+};
+
+} // namespace tk

@@ -1,0 +1,111 @@
+// A top-level window. Left/Top/Width/Height are its place on the screen in twips (the client
+// area: the programs' windows are borderless, so that is the whole window). A form paints its
+// back colour, then its skin picture at the top left, then its windowless children.
+//
+// Keys: with KeyPreview on, the form's KeyDown/KeyUp (virtual-key codes, keys.h) and KeyPress
+// (character codes) run before the focused control sees the key; the key then goes on
+// unchanged. A handler that sets the code to 0 stops the key there. Characters committed by
+// an input method raise KeyPress once per character. Without KeyPreview the form hears only
+// the keys that reach it while no control has the focus.
+#pragma once
+
+#include "toolkit/container.h"
+
+#include <QPixmap>
+#include <memory>
+
+class QKeyEvent;
+class QInputMethodEvent;
+
+namespace tk {
+
+class Form : public Container {
+public:
+    enum StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
+    enum WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+    Form();
+    ~Form() override;
+
+    QWidget *widget() const override;
+    QWidget *containerWidget() const override;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &c);
+    bool hasCaption() const override { return true; }
+    QString captionText() const override { return caption_; }
+    void setCaptionText(const QString &c) override { setCaption(c); }
+
+    // 0 none (no frame, no title bar), 1 fixed single, 2 sizable, 3 fixed dialog,
+    // 4 fixed tool window, 5 sizable tool window.
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int s);
+
+    const QPixmap &picture() const { return picture_; }
+    void setPicture(const QPixmap &p);
+    bool loadPicture(const QString &path); // false: the picture stays as it was
+
+    // Where the first show puts the window; CenterScreen ignores Left/Top then.
+    int startUpPosition() const { return startUpPosition_; }
+    void setStartUpPosition(int p) { startUpPosition_ = p; }
+
+    int windowState() const;
+    void setWindowState(int s);
+
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    // The Load handler. The program calls it once, before the first show; showing does not
+    // call it. The default raises events().load.
+    virtual void load();
+
+    void show();
+    void hide();
+    void setVisible(bool v) override;
+
+    // Always-on-top, for the compact bar.
+    void setStayOnTop(bool on);
+    bool stayOnTop() const;
+
+    void copyPropertiesFrom(const Control &other) override;
+
+    // The key routing described above; public so that tests and the program's own key
+    // replay can feed it. Answers true when a handler stopped the key.
+    bool previewKeyEvent(QKeyEvent *e);
+    bool previewInputMethodEvent(QInputMethodEvent *e);
+
+protected:
+    // Hooks for a form class; the defaults raise the matching events() handler.
+    virtual void resized();
+    virtual void activated();
+    virtual void deactivated();
+    // Closing by the window manager (Alt+F4, the title bar): false keeps the window open.
+    virtual bool queryClose() { return true; }
+
+    void paintBackground(QPainter &p, const QRect &dirty) const override;
+    void geometryChanged() override;
+    void appearanceChanged() override;
+
+private:
+    class Window;
+    class KeyRouter;
+    friend class Window;
+    friend class KeyRouter;
+    void applyWindowFlags();
+    void syncGeometryFromWidget();
+    bool routesKeysFrom(const QObject *focus) const;
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<KeyRouter> router_;
+    QString caption_;
+    QPixmap picture_;
+    int borderStyle_ = 2;
+    int startUpPosition_ = Manual;
+    int pendingState_ = Normal;
+    bool keyPreview_ = false;
+    bool shownOnce_ = false;
+    bool stayOnTop_ = false;
+    bool syncing_ = false;
+};
+
+} // namespace tk

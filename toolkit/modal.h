@@ -1,0 +1,105 @@
+// Everything modal goes through one host: message boxes, pop-up menus and the colour dialog.
+// The programs use real Qt dialogs (QtModalHost); tests install a scripted host that records
+// what was shown and answers it. While any of them is open, timers keep ticking.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tk {
+
+class Menu;
+
+// Buttons, icon and default button of a message box, added together as on the platform.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// What a message box returns: the button that closed it.
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// The buttons a style shows, in the platform's order (an unknown button set counts as OK only).
+std::vector<int> msgBoxButtons(int style);
+// The button Enter presses: the default-button flag, falling back to the first button.
+int msgBoxDefaultButton(int style);
+// The answer when the box is closed without a button (Esc, the close box): Cancel where there
+// is one, OK for a box with OK alone. The platform cannot close Yes/No and Abort/Retry/Ignore
+// boxes that way at all; here they answer No and Abort, the least committal button.
+int msgBoxCloseAnswer(int style);
+// The caption of a button as the learner sees it ("确定", "取消", ...).
+QString msgBoxButtonText(int code);
+
+// The title a message box gets when none is given: the program's title.
+QString applicationTitle();
+
+class ModalHost {
+public:
+    ModalHost() = default;
+    ModalHost(const ModalHost &) = delete;
+    ModalHost &operator=(const ModalHost &) = delete;
+    virtual ~ModalHost();
+
+    // Shows a modal message box and returns the code of the button that closed it.
+    virtual int msgBox(const QString &prompt, int buttons, const QString &title) = 0;
+
+    // Pops the sub-items of top up, modally. When an item is chosen, its Click handler runs to
+    // its end before this returns (and only if the item still stands in the menu, enabled and
+    // visible, once the pop-up has closed); a dismissed menu runs nothing. A pop-up asked for
+    // while another one is open is ignored. Returns whether an item ran.
+    bool popupMenu(Menu &top, std::optional<QPoint> globalPixels);
+
+    // The colour dialog, opened on initialBgr (&H00BBGGRR); nullopt when cancelled.
+    virtual std::optional<int> chooseColor(int initialBgr) = 0;
+
+protected:
+    // Shows the menu and returns the item chosen, or nullptr when the menu was dismissed.
+    virtual Menu *choose(Menu &top, std::optional<QPoint> globalPixels) = 0;
+
+private:
+    bool popupOpen_ = false;
+};
+
+// The programs' host: QMessageBox with Chinese button captions, QMenu::exec at the mouse
+// pointer, QColorDialog.
+class QtModalHost : public ModalHost {
+public:
+    int msgBox(const QString &prompt, int buttons, const QString &title) override;
+    std::optional<int> chooseColor(int initialBgr) override;
+
+protected:
+    Menu *choose(Menu &top, std::optional<QPoint> globalPixels) override;
+};
+
+// The installed host; a QtModalHost until one is installed.
+ModalHost &modalHost();
+// Installs h (not owned), or the Qt host again for nullptr.
+void setModalHost(ModalHost *h);
+
+// MsgBox for the call sites: an empty title becomes the program's title.
+int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = QString());
+// The colour dialog through the installed host.
+std::optional<int> chooseColor(int initialBgr);
+
+} // namespace tk
