@@ -38,3 +38,30 @@ int BookCatalogBound()
 {
     return 1716;
 }
+
+std::optional<BookLesson> BookLessonOfNode(int nodeIndex)
+{
+    const auto &books = BookCatalog();
+    for (size_t k = 0; k < books.size(); ++k) {
+        const int nextRoot = k + 1 < books.size() ? books[k + 1].root : BookCatalogBound();
+        if (books[k].root < nodeIndex && nodeIndex < nextRoot)
+            return BookLesson{books[k].BookName, nodeIndex - books[k].root};
+    }
+    return std::nullopt;
+}
+
+QStringList ParseBookList(const QString &text)
+{
+    QStringList titles;
+    qsizetype p = 0; // 0-based index of the "^" the next title follows
+    while (true) {
+        const qsizetype q = text.indexOf(QLatin1Char('^'), p + 1);
+        if (q < 0)
+            break;
+        titles << text.mid(p + 1, q - p - 1);
+        if (q == text.size() - 1)
+            break;
+        p = q;
+    }
+    return titles;
+}

@@ -1,15 +1,9 @@
 #include "mainwindow/form1.h"
 
 #include "toolkit/artwork.h"
+#include "toolkit/design.h"
 
 #include <QSize>
-
-
-namespace {
-// The window as it is first shown: borderless, centred, laid out for 96 dpi.
-constexpr double kStartWidth = 12120;
-constexpr double kStartHeight = 9075;
-} // namespace
 
 Form1::Form1()
 {
@@ -19,13 +13,15 @@ Form1::Form1()
     setStartUpPosition(CenterScreen);
     setKeyPreview(true);
     setBackColor(tk::RGB(231, 240, 249));
-    setPicture(tk::art::picture(QStringLiteral("window.background"),
-                                QSize(tk::toPixels(kStartWidth), tk::toPixels(kStartHeight))));
-    move(0, 0, kStartWidth, kStartHeight);
+    move(0, 0, 12120, 9075);
+    setPicture(tk::art::picture(QStringLiteral("window.background"), QSize(808, 605)));
+
+    // Containers first: the lesson core puts its word pools into the practice and media panels.
+    DesignMainWindow();
+    DesignTextViews();
+    DesignPractice();
+    DesignPlayback();
+    DesignLessonCore();
 }
 
-void Form1::Form1_Load()
-{
-    setWidth(kStartWidth);
-    setHeight(kStartHeight);
-}
+Form1::~Form1() = default;

@@ -1,0 +1,64 @@
+// What the lesson core keeps on the main window: the lesson tree, the in-memory lesson and the
+// current position, and the word-label pools of the sentence panels.
+#pragma once
+
+#include "toolkit/controlarray.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/richtext.h"
+#include "toolkit/treeview.h"
+
+#include <QString>
+
+struct LessonCoreState {
+    // The lesson tree and the hidden text stores it and the lesson are read through.
+    tk::TreeView TreeView1;
+    tk::ImageList ImageList1;
+    tk::RichTextStore BookListRichTextBox;
+    tk::RichTextStore LessonRichTextBox;
+
+    // The loaded lesson: record i is the caption of BasicLabel(i).
+    tk::ControlArray<tk::Label> BasicLabel{QStringLiteral("BasicLabel")};
+    tk::Label SenCountLabel;
+    tk::Label WordCountLabel;
+    tk::Label WriteCountLabel;
+    QString LessonText;
+    int LessonTextLen = 0;
+    // The lesson the records belong to, taken when it was opened: saves go there even when the
+    // tree has moved on since.
+    bool LessonLoaded = false;
+    QString LoadedBookName;
+    int LoadedLessonNum = 0;
+
+    // The current position.
+    int LessonNodeIndex = 0;
+    int LastLessonNodeIndex = 0;
+    QString LastBookName;
+    int LastLessonNum = 0;
+    QString BookName;
+    int LessonNum = 0;
+    int SenIndex = 0;
+    int LastSenIndex = 0;
+    QString ListBookName;
+
+    // Mouse moves counted for the hover focus of the tree and the two text views.
+    int TreeHoverCount = 0;
+    int TextHoverCount = 0;
+    int AllHoverCount = 0;
+
+    // The word-label pools: 200 elements each, made once at start.
+    tk::ControlArray<tk::Label> SenWordLabel{QStringLiteral("SenWordLabel")};
+    tk::ControlArray<tk::Label> ClickWordLabel{QStringLiteral("ClickWordLabel")};
+    tk::ControlArray<tk::Line> ClickWordLine{QStringLiteral("ClickWordLine")};
+    tk::ControlArray<tk::Label> WriteWordLabel{QStringLiteral("WriteWordLabel")};
+    tk::ControlArray<tk::Line> WriteWordLine{QStringLiteral("WriteWordLine")};
+    tk::ControlArray<tk::Label> VideoWordLabel{QStringLiteral("VideoWordLabel")};
+    tk::ControlArray<tk::Label> CurrentWordSenLabel{QStringLiteral("CurrentWordSenLabel")};
+    tk::ControlArray<tk::Line> CurrentWordSenLine{QStringLiteral("CurrentWordSenLine")};
+    int SenWordIndex = 0;
+    QString SenWord;
+    int WordTokenPos = 0;
+    int WordLabelIndex = 0;
+};
+
+inline constexpr int kWordPoolSize = 200;

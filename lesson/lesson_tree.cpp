@@ -1,0 +1,66 @@
+// The lesson tree: the fixed catalogue mapped to nodes, the book lists read into it, and the
+// opening of a lesson by a click on its node.
+#include "mainwindow/form1.h"
+
+#include "lesson/book_catalog.h"
+#include "toolkit/paths.h"
+
+void Form1::GetBookLesson()
+{
+    if (const auto bl = BookLessonOfNode(LessonNodeIndex)) {
+        BookName = bl->BookName;
+        LessonNum = bl->LessonNum;
+    }
+}
+
+void Form1::LoadBookList()
+{
+    if (!BookListRichTextBox.loadFile(tk::appPath(QStringLiteral("\\SETTING\\BookList\\") + ListBookName +
+                                                  QStringLiteral(".dat"))))
+        return;
+    const QString text = BookListRichTextBox.text();
+    tk::Node *book = TreeView1.nodes().add({}, ListBookName, ListBookName, 2);
+    if (!book)
+        return;
+    for (const QString &title : ParseBookList(text))
+        TreeView1.nodes().add(book, QString(), title, 1);
+}
+
+void Form1::BuildLessonTree()
+{
+    TreeView1.setImageList(&ImageList1);
+    for (const BookEntry &b : BookCatalog()) {
+        ListBookName = b.BookName;
+        LoadBookList();
+    }
+    TreeView1.setSelectedItem(LessonNodeIndex);
+    const int colour = TextPicture.backColor();
+    for (int i = 1; i <= TreeView1.nodes().count(); ++i)
+        TreeView1.nodes().item(i)->setBackColor(colour);
+    TreeView1.setBackColor(colour);
+    // Lines off and on again, so they are drawn over the new colour.
+    TreeView1.setHasLines(false);
+    TreeView1.setHasLines(true);
+}
+
+void Form1::TreeView1_NodeClick(tk::Node &node)
+{
+    tk::Node *selected = TreeView1.selectedItem();
+    if (!selected)
+        selected = &node;
+    if (selected->children() > 0)
+        return;
+    LessonNodeIndex = selected->index();
+    GetBookLesson();
+    LastSenIndex = 1;
+    LoadLesson();
+}
+
+void Form1::TreeView1_MouseMove(int, int, double, double)
+{
+    AllHoverCount = 0;
+    TextHoverCount = 0;
+    ++TreeHoverCount;
+    if (TreeHoverCount < 5)
+        TreeView1.setFocus();
+}

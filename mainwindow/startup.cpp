@@ -1,0 +1,261 @@
+// The start of the program: one fixed order of steps, each guarded on its own so that a step
+// that fails is skipped and the next one runs.
+#include "mainwindow/form1.h"
+
+#include "toolkit/modal.h"
+#include "toolkit/paths.h"
+#include "toolkit/system.h"
+
+#include <exception>
+
+namespace {
+
+template <class F>
+void guarded(F &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+        // A failed step is skipped without a word; the start goes on.
+    }
+}
+
+const char *const kDpiLines[] = {
+    "您的系统DPI非标准值，软件界面可能无法正常显示，解决方法如下：",
+    "[Windows XP]",
+    "在桌面上点击鼠标右键，在弹出的菜单中选择“属性”，点击“设置”选项卡，再点击“高级”按钮，将“DPI 设置(D:)”改为“正常尺寸（96 DPI）”，再点击确定按钮后重启系统即可。",
+    "[Windows 7]",
+    "在桌面上点击鼠标右键，在弹出的菜单中选择“屏幕分辨率”，点击“放大或缩小文本和其他项目”，选择“较小(S)-100%（默认）”，再点击应用按钮后注销系统即可。",
+};
+
+} // namespace
+
+QString DpiWarningText()
+{
+    QStringList lines;
+    for (const char *l : kDpiLines)
+        lines << QString::fromUtf8(l);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void Form1::Form1_Load()
+{
+    // 1. Template fonts; the pools copy them next.
+    guarded([&] { WordPronTextLabel.setFontName(QStringLiteral("pron")); });
+    guarded([&] { SenWordLabel[0].setFontName(QStringLiteral("Arial")); });
+    guarded([&] { CueWordTextLabel.setFontName(QStringLiteral("Arial")); });
+    guarded([&] { AllWordTextLabel[0].setFontName(QStringLiteral("Times New Roman")); });
+    guarded([&] { SenNumLabel[0].setFontName(QStringLiteral("Times New Roman")); });
+    guarded([&] { CurrentWordTextLabel[0].setFontName(QStringLiteral("Arial")); });
+    guarded([&] {
+        const QString name = SenWordLabel[0].font().name;
+        ClickWordLabel[0].setFontName(name);
+        WriteWordLabel[0].setFontName(name);
+        WriteWordText.setFontName(name);
+        VideoWordLabel[0].setFontName(name);
+        CurrentWordSenLabel[0].setFontName(name);
+        CurrentWordWriteText.setFontName(name);
+    });
+    guarded([&] { Label1[57].setFontName(AllWordTextLabel[0].font().name); });
+    guarded([&] {
+        for (int i : {59, 60}) {
+            Label1[i].setFontSize(WriteWordText.font().size);
+            Label1[i].setFontName(WriteWordText.font().name);
+        }
+    });
+
+    // 2. The word-label pools.
+    guarded([&] {
+        for (int i = 1; i <= kWordPoolSize; ++i) {
+            SenWordLabel.load(i);
+            ClickWordLabel.load(i);
+            ClickWordLine.load(i);
+            WriteWordLabel.load(i);
+            WriteWordLine.load(i);
+            VideoWordLabel.load(i);
+            CurrentWordSenLabel.load(i);
+            CurrentWordSenLine.load(i);
+        }
+    });
+
+    // 3. The layout is made for 96 dpi.
+    guarded([&] {
+        if (tk::screenDpiX() != 96)
+            tk::MsgBox(DpiWarningText(), tk::vbOKOnly, QStringLiteral("Oravanta"));
+    });
+
+    // 4. The dictionary text.
+    guarded([&] {
+        WordRichTextBox.loadFile(tk::appPath(QStringLiteral("\\lib.dll")));
+        DictText = WordRichTextBox.text();
+    });
+
+    // 5.
+    guarded([&] {
+        WordTokenPos = 0;
+        CurrentWordLabelIndex = 0;
+        CtrlDown = false;
+    });
+
+    // 6. Only the items of the values read from Set.dat end checked.
+    guarded([&] {
+        Form2.SetPlayMode1.setChecked(false);
+        Form2.SetPlayMode2.setChecked(false);
+        auto clear = [](Form2::ReadFamily &f) {
+            for (tk::Menu &m : f.Read)
+                m.setChecked(false);
+            for (tk::Menu &m : f.Time)
+                m.setChecked(false);
+        };
+        clear(Form2.Sen);
+        Form2.WordMode1.setChecked(false);
+        Form2.WordMode2.setChecked(false);
+        clear(Form2.Write);
+        clear(Form2.All);
+        clear(Form2.Click);
+        clear(Form2.Pen);
+        for (tk::Menu *m : {&Form2.CurrentWordChinese, &Form2.CurrentWordEnglish, &Form2.CurrentWordRead,
+                            &Form2.CurrentWordPron, &Form2.SlowRate, &Form2.SlowPlay})
+            m->setChecked(false);
+    });
+
+    // 7. The hidden controls' strip above the visible area.
+    guarded([&] { SoftPicture.setTop(-700); });
+
+    // 8.
+    guarded([&] {
+        setWidth(12120);
+        setHeight(9075);
+    });
+
+    // 9. Start values that Set.dat overwrites where its fields can be read.
+    guarded([&] {
+        WriteEnglishCheck = 0;
+        WriteChineseCheck = 1;
+        AllChineseCheck = QStringLiteral("1");
+        SenChineseCheck = 1;
+        FontLevel = 0;
+    });
+
+    // 10. The recorder.
+    guarded([&] {
+        MMControl1.Notify = false;
+        MMControl1.Wait = true;
+        MMControl1.Shareable = false;
+        MMControl1.DeviceType = QStringLiteral("WaveAudio");
+        MMControl1.setCommand(QStringLiteral("close"));
+        MMControl1.FileName = tk::appPath(QStringLiteral("\\Recorder.wav"));
+        MMControl1.setCommand(QStringLiteral("open"));
+    });
+
+    // 11.
+    guarded([&] {
+        MainPicture.setBackColor(TextPicture.backColor());
+        SenNoteText.setBackColor(TextPicture.backColor());
+    });
+
+    // 12.
+    guarded([&] { ReadSetDat(); });
+
+    // 13. Tabs 4 and 7 share a Left, so the marker is right before step 25 swaps them.
+    guarded([&] {
+        if (ModeIndex >= 1 && ModeIndex <= 9)
+            CurrentSelectImage.setLeft(TabImage[ModeIndex].left());
+    });
+
+    // 14.
+    guarded([&] { SetFocusTimer.setEnabled(true); });
+
+    // 15. From the fixed catalogue, not the tree.
+    guarded([&] { GetBookLesson(); });
+
+    // 16. The tree must stand before the load: the load takes the lesson title from it.
+    guarded([&] { BuildLessonTree(); });
+
+    // 17. The full text is laid out by this flag during the load.
+    guarded([&] { ApplySetDatAllChinese(); });
+
+    // 18.
+    guarded([&] { LoadLesson(); });
+
+    // 19. The load has just reset the page offsets.
+    guarded([&] { ApplySetDatOffsets(); });
+
+    // 20. The free-spelling lines.
+    guarded([&] {
+        if (WriteEnglishCheck == 0) {
+            EnglishCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+            MaskSentence();
+        } else {
+            EnglishCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+            WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
+        }
+    });
+    guarded([&] {
+        if (WriteChineseCheck == 0) {
+            ChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+            WriteSenChineseLabel.setCaption(QStringLiteral("已关闭"));
+        } else {
+            ChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+            WriteSenChineseLabel.setCaption(ChineseTextLabel[SenIndex].caption());
+        }
+    });
+
+    // 21.
+    guarded([&] { UpdateScrollBars(); });
+
+    // 22.
+    guarded([&] { WinTimer.setEnabled(true); });
+
+    // 23.
+    guarded([&] {
+        WordPicture.zOrder(0);
+        WordEnglishTextLabel.setFontName(QStringLiteral("Times New Roman"));
+    });
+
+    // 24. Centring replaces the restored offsets where the page can scroll.
+    guarded([&] {
+        TextScrollToSen();
+        AllWordScrollToWord();
+    });
+
+    // 25.
+    guarded([&] { ApplySetDatWriteMode(); });
+
+    // 26. The panel the load showed for the mode saved before step 25.
+    guarded([&] {
+        if (ModeIndex == 7) {
+            WriteModePicture.setVisible(true);
+            WriteWordModePicture.setVisible(false);
+        } else if (ModeIndex == 4) {
+            WriteModePicture.setVisible(false);
+            WriteWordModePicture.setVisible(true);
+        }
+    });
+
+    // 27. Word fill-in starts with the recording at the sentence, paused.
+    guarded([&] {
+        if (ModeIndex == 9) {
+            VoiceSetPosition();
+            VoicePlay();
+            VoicePause();
+        }
+    });
+
+    // 28. The speaker icons of sentence 1.
+    guarded([&] {
+        AllVoiceImage[1].setTop(150);
+        HornImage[1].setTop(150);
+    });
+}
+
+void Form1::SetFocusTimer_Timer()
+{
+    SetFocusTimer.setEnabled(false);
+    SetModeFocus();
+}
+
+void Form1::WinTimer_Timer()
+{
+    WinTimer.setEnabled(false);
+}

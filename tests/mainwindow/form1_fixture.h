@@ -1,0 +1,75 @@
+// A program folder with the 25 book lists of the catalogue, two short lessons of the first book
+// and a Set.dat, and a Form1 started on it with the test doubles installed.
+#pragma once
+
+#include "tests/harness/environment.h"
+#include "tests/harness/program_folder.h"
+#include "lesson/book_catalog.h"
+#include "mainwindow/form1.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fixture {
+
+// Field n (1-based) of the settings line the tests start from: node 2, sentence 2, mode 2.
+inline QString setDat(const QMap<int, QString> &changes = {})
+{
+    QStringList f = QStringLiteral("2/2/2/0/255/0/1/1/80/1/1000/2/2000/1/1000/1/1000/1/1000/1/1/1/0/1/0/1/1/192/"
+                                   "True/True/False/True/2/2/1/")
+                        .split(QLatin1Char('/'));
+    f.removeLast();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        f[it.key() - 1] = it.value();
+    return f.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
+inline QString record(const QString &english, const QString &chinese, double start, double end,
+                      const QString &done = QString())
+{
+    QString tokens = QStringLiteral("^");
+    for (const QString &w : english.split(QLatin1Char(' '))) {
+        if (tokens.size() > 1)
+            tokens += QStringLiteral(" ^");
+        tokens += w + QLatin1Char('$') + w.toLower() + QStringLiteral("$^");
+    }
+    return tokens + QLatin1Char('#') + chinese + QLatin1Char('#') + QString::number(start) + QLatin1Char('#') +
+           QString::number(end) + QStringLiteral("##") + done + QLatin1Char('#');
+}
+
+inline QString lessonText(const QStringList &records)
+{
+    return QLatin1Char('*') + records.join(QLatin1Char('*')) + QLatin1Char('*');
+}
+
+class Form1Test : public harness::HarnessTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        for (const BookEntry &b : BookCatalog()) {
+            QString list = QStringLiteral("^");
+            for (int k = 1; k <= b.count; ++k)
+                list += QStringLiteral("第%1课^").arg(k);
+            folder.writeGbk(QStringLiteral("SETTING/BookList/%1.dat").arg(b.BookName), list);
+        }
+        folder.writeGbk(QStringLiteral("Book/新英语900句/1.dat"),
+                        lessonText({record("Good morning", "早上好", 0.5, 1.5), record("How are you", "你好吗", 2, 3),
+                                    record("Fine thanks", "很好，谢谢", 3.5, 4.5, "1")}));
+        folder.writeGbk(QStringLiteral("Book/新英语900句/2.dat"), lessonText({record("See you", "再见", 0.5, 1.2)}));
+        folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat());
+    }
+
+    // Builds and starts the window as the program does, before it is shown.
+    Form1 &start()
+    {
+        form = std::make_unique<Form1>();
+        form->load();
+        return *form;
+    }
+
+    harness::ProgramFolder folder{QStringLiteral("minimal")};
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace fixture

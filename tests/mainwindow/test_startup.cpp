@@ -1,0 +1,138 @@
+#include "form1_fixture.h"
+
+#include "toolkit/modal.h"
+
+QString DpiWarningText();
+
+namespace {
+
+using fixture::Form1Test;
+using fixture::setDat;
+
+TEST_F(Form1Test, StartRunsItsStepsInOrder)
+{
+    Form1 &f = start();
+    EXPECT_EQ(f.StandInCalls,
+              QStringList({"ReadSetDat", "ApplySetDatAllChinese", "LoadLesson", "ApplySetDatOffsets", "MaskSentence",
+                           "UpdateScrollBars", "TextScrollToSen", "AllWordScrollToWord", "ApplySetDatWriteMode"}));
+    // Pools: 200 hidden copies of each template, fonts taken from the templates first.
+    EXPECT_EQ(f.SenWordLabel.ubound(), 200);
+    EXPECT_EQ(f.CurrentWordSenLine.ubound(), 200);
+    EXPECT_FALSE(f.SenWordLabel[200].visible());
+    EXPECT_EQ(f.ClickWordLabel[137].font().name, QStringLiteral("Arial"));
+    EXPECT_EQ(f.Label1[57].font().name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(f.WordEnglishTextLabel.font().name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(f.WordPronTextLabel.font().name, QStringLiteral("pron"));
+    // The saved lesson at the saved sentence, and the window at its design size.
+    EXPECT_EQ(f.BookName, QStringLiteral("新英语900句"));
+    EXPECT_EQ(f.LessonNum, 1);
+    EXPECT_EQ(f.SenIndex, 2);
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3"));
+    EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第1课"));
+    EXPECT_EQ(f.width(), 12120);
+    EXPECT_EQ(f.height(), 9075);
+    EXPECT_EQ(f.SoftPicture.top(), -700);
+    EXPECT_EQ(f.MMControl1.Commands, QStringList({"close", "open"}));
+    EXPECT_TRUE(f.MMControl1.FileName.endsWith(QStringLiteral("/Recorder.wav")));
+    EXPECT_EQ(f.CurrentSelectImage.left(), f.TabImage[2].left());
+    EXPECT_EQ(static_cast<int>(modal().shown().size()), 0);
+    EXPECT_FALSE(f.DictText.isEmpty());
+}
+
+TEST_F(Form1Test, OneShotTimersRunOnceAfterTheStart)
+{
+    Form1 &f = start();
+    EXPECT_TRUE(f.SetFocusTimer.enabled());
+    EXPECT_TRUE(f.WinTimer.enabled());
+    clock().advance(100);
+    EXPECT_FALSE(f.SetFocusTimer.enabled());
+    EXPECT_FALSE(f.WinTimer.enabled());
+    EXPECT_EQ(f.StandInCalls.count(QStringLiteral("SetModeFocus")), 1);
+    clock().advance(1000);
+    EXPECT_EQ(f.StandInCalls.count(QStringLiteral("SetModeFocus")), 1);
+}
+
+TEST_F(Form1Test, ScreenAtAnotherDpiIsWarnedOnceAndTheStartGoesOn)
+{
+    env.screen.dpi = 120;
+    Form1 &f = start();
+    ASSERT_EQ(static_cast<int>(modal().shown().size()), 1);
+    EXPECT_EQ(modal().last().title, QStringLiteral("Oravanta"));
+    EXPECT_EQ(modal().last().prompt, DpiWarningText());
+    EXPECT_EQ(DpiWarningText().count(QStringLiteral("\r\n")), 4);
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3"));
+}
+
+TEST_F(Form1Test, DictationKindMovesTheUnreachableDictationMode)
+{
+    struct Case {
+        const char *mode, *kind;
+        int startMode;
+        bool tab4, tab7, writePanel, wordPanel;
+    };
+    const Case cases[] = {
+        {"4", "1", 7, false, true, true, false},
+        {"7", "2", 4, true, false, false, true},
+        {"4", "2", 4, true, false, false, true},
+        {"7", "3", 7, true, true, true, false}, // neither kind: no tab hidden, mode kept
+    };
+    for (const Case &c : cases) {
+        folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat({{3, c.mode}, {33, c.kind}}));
+        Form1 &f = start();
+        EXPECT_EQ(f.ModeIndex, c.startMode) << c.mode << c.kind;
+        EXPECT_EQ(f.TabImage[4].visible(), c.tab4) << c.mode << c.kind;
+        EXPECT_EQ(f.TabImage[7].visible(), c.tab7) << c.mode << c.kind;
+        EXPECT_EQ(f.WriteModePicture.visible(), c.writePanel) << c.mode << c.kind;
+        EXPECT_EQ(f.WriteWordModePicture.visible(), c.wordPanel) << c.mode << c.kind;
+        form.reset();
+    }
+}
+
+TEST_F(Form1Test, FillInModeStartsWithTheRecordingPausedAtTheSentence)
+{
+    folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat({{3, "9"}}));
+    Form1 &f = start();
+    const QStringList tail = f.StandInCalls.mid(f.StandInCalls.size() - 3);
+    EXPECT_EQ(tail, QStringList({"VoiceSetPosition", "VoicePlay", "VoicePause"}));
+}
+
+TEST_F(Form1Test, EveryStartIsAtNormalRateWithOnlySavedChecks)
+{
+    Form1 &f = start();
+    EXPECT_TRUE(f.Form2.NormalRate.checked());
+    EXPECT_TRUE(f.Form2.NormalPlay.checked());
+    EXPECT_FALSE(f.Form2.SlowRate.checked());
+    EXPECT_FALSE(f.Form2.SlowPlay.checked());
+    EXPECT_EQ(f.FontLevel, 0);
+    EXPECT_EQ(f.Form2.Sen.Read[3].caption(), QStringLiteral("3次"));
+    EXPECT_EQ(f.Form2.Pen.Time[8].name(), QStringLiteral("PenReadTime8"));
+    EXPECT_EQ(f.Form2.Pen.Time[0].caption(), QStringLiteral("无间隔"));
+}
+
+TEST_F(Form1Test, MissingFilesLeaveABoundedStart)
+{
+    folder.remove(QStringLiteral("lib.dll"));
+    folder.remove(QStringLiteral("SETTING/Set.dat"));
+    Form1 &f = start();
+    EXPECT_TRUE(f.DictText.isEmpty());
+    // No saved node: nothing selected, no lesson, every step still ran.
+    EXPECT_EQ(f.LessonNodeIndex, 0);
+    EXPECT_EQ(f.TreeView1.selectedItem(), nullptr);
+    EXPECT_FALSE(f.LessonLoaded);
+    EXPECT_EQ(f.TreeView1.nodes().count(), 1715);
+    EXPECT_TRUE(f.WinTimer.enabled());
+}
+
+TEST_F(Form1Test, ModeOutsideTheTabsLeavesTheMarker)
+{
+    for (const char *mode : {"0", "12", "-1"}) {
+        folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat({{3, mode}}));
+        Form1 &f = start();
+        EXPECT_EQ(f.CurrentSelectImage.left(), 1950) << mode;
+        EXPECT_TRUE(f.WinTimer.enabled()) << mode;
+        form.reset();
+    }
+}
+
+} // namespace
