@@ -1399,6 +1399,11 @@ const std::vector<BitmapFile> &bitmapFiles()
         {"EnglishCheck_1.jpg", "englishcheck.1"},
         {"ChineseCheck_0.jpg", "chinesecheck.0"},
         {"ChineseCheck_1.jpg", "chinesecheck.1"},
+        // The compact bar's switch and speed marks.
+        {"0.jpg", "check.0"},
+        {"1.jpg", "check.1"},
+        {"f.jpg", "mini.speed.0"},
+        {"t.jpg", "mini.speed.1"},
     };
     return files;
 }

@@ -282,7 +282,8 @@ TEST_F(SampleFolder, SoundsAndPicturesAreInPlace)
     for (const char *name : {"MouDown", "MouUp", "WordRight", "type", "wrong"})
         EXPECT_TRUE(isRiffWave(QStringLiteral("SETTING/Sound/%1.wav").arg(name))) << name;
     EXPECT_TRUE(isRiffWave(QStringLiteral("Recorder.wav")));
-    for (const char *name : {"check_0", "check_1", "EnglishCheck_0", "EnglishCheck_1", "ChineseCheck_0", "ChineseCheck_1"})
+    for (const char *name : {"check_0", "check_1", "EnglishCheck_0", "EnglishCheck_1", "ChineseCheck_0", "ChineseCheck_1",
+                             "0", "1", "f", "t"})
         EXPECT_GT(QFileInfo(appPath(QStringLiteral("Bitmap/%1.jpg").arg(name))).size(), 0) << name;
 }
 

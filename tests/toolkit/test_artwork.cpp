@@ -214,7 +214,9 @@ TEST(Artwork, WritesTheShippedPicturesAsReadableJpegs)
 
     const QDir bitmap(dir.filePath("Bitmap"));
     const QStringList expected = {"ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "EnglishCheck_0.jpg",
-                                  "EnglishCheck_1.jpg", "check_0.jpg",        "check_1.jpg"};
+                                  "EnglishCheck_1.jpg", "check_0.jpg",        "check_1.jpg",
+                                  "0.jpg",              "1.jpg",              "f.jpg",
+                                  "t.jpg"};
     QStringList present = bitmap.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList sortedExpected = expected;
     sortedExpected.sort(Qt::CaseInsensitive);
