@@ -195,15 +195,7 @@ void Form::setPicture(const QPixmap &p)
 
 bool Form::loadPicture(const QString &path)
 {
-    if (path.isEmpty()) {
-        setPicture(QPixmap());
-        return true;
-    }
-    const QPixmap p = loadPictureFile(path);
-    if (p.isNull())
-        return false;
-    setPicture(p);
-    return true;
+    return loadPictureInto(*this, path);
 }
 
 int Form::windowState() const

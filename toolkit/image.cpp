@@ -39,15 +39,7 @@ void Image::setPicture(const QPixmap &p)
 
 bool Image::loadPicture(const QString &path)
 {
-    if (path.isEmpty()) {
-        setPicture(QPixmap());
-        return true;
-    }
-    const QPixmap p = loadPictureFile(path);
-    if (p.isNull())
-        return false;
-    setPicture(p);
-    return true;
+    return loadPictureInto(*this, path);
 }
 
 void Image::setStretch(bool on)

@@ -12,6 +12,22 @@ namespace tk {
 // the file is missing or is no picture Qt can read.
 QPixmap loadPictureFile(const QString &path);
 
+// The LoadPicture rule of every control with a Picture: an empty path clears the picture; a
+// file that cannot be read leaves the picture as it was and answers false.
+template <class C>
+bool loadPictureInto(C &control, const QString &path)
+{
+    if (path.isEmpty()) {
+        control.setPicture(QPixmap());
+        return true;
+    }
+    const QPixmap p = loadPictureFile(path);
+    if (p.isNull())
+        return false;
+    control.setPicture(p);
+    return true;
+}
+
 class Image : public Control {
 public:
     Image();

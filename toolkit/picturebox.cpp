@@ -107,15 +107,7 @@ void PictureBox::setPicture(const QPixmap &p)
 
 bool PictureBox::loadPicture(const QString &path)
 {
-    if (path.isEmpty()) {
-        setPicture(QPixmap());
-        return true;
-    }
-    const QPixmap p = loadPictureFile(path);
-    if (p.isNull())
-        return false;
-    setPicture(p);
-    return true;
+    return loadPictureInto(*this, path);
 }
 
 void PictureBox::setAutoSize(bool on)
