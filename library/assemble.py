@@ -672,41 +672,17 @@ def rtf_document(text):
             "\\uc1\\pard\\f0\\fs18 " + rtf_escape(text) + "}").encode("ascii")
 
 
-def set_dat():
-    fields = [
-        "2",         # 1 lesson node: the default book's lesson 1
-        "1",         # 2 sentence
-        "2",         # 3 mode: sentence study
-        "0",         # 4 translation page offset
-        "255",       # 5 translation scroll thumb
-        "0",         # 6 normal window
-        "1",         # 7 full text with Chinese
-        "1",         # 8 reveal mode: Chinese covered
-        "80",        # 9 pass mark
-        "1", "1000",  # 10, 11 sentence study: read once, 1 s
-        "2", "2000",  # 12, 13 dictation test: read twice, 2 s
-        "1", "1000",  # 14, 15 full text
-        "1", "1000",  # 16, 17 recall
-        "1", "1000",  # 18, 19 free spelling
-        "1",         # 20 sentence study shows Chinese
-        "1",         # 21 recall shows Chinese
-        "1",         # 22 dictation test shows Chinese
-        "0",         # 23 free spelling masks the English
-        "1",         # 24 free spelling shows the Chinese
-        "0",         # 25 manual advance
-        "1",         # 26 English subtitles on
-        "1",         # 27 Chinese subtitles on
-        str(0xC0 | 0x00 << 8 | 0x00 << 16),  # 28 key-word colour: dark red
-        "True",      # 29 fill-in cue: meaning
-        "True",      # 30 fill-in cue: phonetics
-        "False",     # 31 fill-in cue: the word
-        "True",      # 32 fill-in cue: the sound
-        "2",         # 33 dictation kind: dictation test
-        "2",         # 34 engine: default
-        "1",         # 35 sentence numbers shown
-    ]
-    assert len(fields) == 35
-    return "".join(f + "/" for f in fields)
+def read_default_set_dat(path):
+    """The settings line the program itself falls back to, so the shipped Set.dat is that one."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r'kDefaultSetDat\[\]\s*=\s*((?:\s*"[^"\n]*"(?:\s*//[^\n]*)?)+)\s*;', text)
+    if not m:
+        fail(f"{path}: no kDefaultSetDat")
+    value = "".join(re.findall(r'"([^"\n]*)"', re.sub(r'//[^\n]*', '', m.group(1))))
+    if value.count("/") != 35 or not value.endswith("/"):
+        fail(f"{path}: kDefaultSetDat does not hold 35 fields")
+    return value
 
 
 def mnset_dat(end_title):
@@ -846,7 +822,7 @@ def assemble(args):
         files[f"SETTING/Results/{name}.dat"] = gbk("^" + "".join("☆" + t + "^" for t in titles), name)
         if name == DEFAULT_BOOK:
             default_titles = titles
-    files["SETTING/Set.dat"] = gbk(set_dat(), "Set.dat")
+    files["SETTING/Set.dat"] = gbk(read_default_set_dat(args.settings), "Set.dat")
     files["SETTING/mnset.dat"] = gbk(mnset_dat(default_titles[MINI_END_LESSON - 1]), "mnset.dat")
     files.update(interface_sounds())
 
@@ -888,6 +864,7 @@ def main():
     parser.add_argument("--cache", required=True, help="folder for synthesized and encoded files")
     parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
     parser.add_argument("--catalog", default=os.path.join(HERE, "..", "lesson", "book_catalog.cpp"))
+    parser.add_argument("--settings", default=os.path.join(HERE, "..", "mainwindow", "set_record.cpp"))
     parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")
