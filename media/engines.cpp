@@ -1,0 +1,54 @@
+#include "media/engines.h"
+
+#include "media/mpvplayer.h"
+#include "media/qtmcidevice.h"
+
+namespace media {
+
+namespace {
+
+class SilentSoundPlayer : public SoundPlayer {
+public:
+    void play(const QString &) override {}
+};
+
+RealEngineFactory &realFactory()
+{
+    static RealEngineFactory f;
+    return f;
+}
+
+EngineFactory *installed = nullptr;
+
+} // namespace
+
+EngineFactory::~EngineFactory() = default;
+
+std::unique_ptr<Player> RealEngineFactory::createPlayer()
+{
+    return MpvPlayer::create(options_.audioOutput);
+}
+
+std::unique_ptr<MciDevice> RealEngineFactory::createMciDevice()
+{
+    return std::make_unique<QtMciDevice>();
+}
+
+std::unique_ptr<SoundPlayer> RealEngineFactory::createSoundPlayer()
+{
+    if (std::unique_ptr<SoundPlayer> p = MpvSoundPlayer::create(options_.audioOutput))
+        return p;
+    return std::make_unique<SilentSoundPlayer>();
+}
+
+EngineFactory &engineFactory()
+{
+    return installed ? *installed : realFactory();
+}
+
+void setEngineFactory(EngineFactory *f)
+{
+    installed = f;
+}
+
+} // namespace media

@@ -1,0 +1,429 @@
+#include "media/qtmcidevice.h"
+
+#include "media/videosurface.h"
+#include "toolkit/container.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <algorithm>
+
+namespace media {
+
+MciDevice::~MciDevice() = default;
+
+QtMciDevice::QtMciDevice() = default;
+
+QtMciDevice::~QtMciDevice()
+{
+    done = nullptr;
+    stopWave();
+    if (player_)
+        player_->disconnect(this);
+    if (videoSink_)
+        videoSink_->disconnect(this);
+    if (displayParent_)
+        displayParent_->removeEventFilter(this);
+    delete displayWidget_.data();
+}
+
+// --- the display window ---
+
+tk::Container *QtMciDevice::displayWindow() const
+{
+    // A container that has gone away is no display any more.
+    return displayParent_ ? display_ : nullptr;
+}
+
+FrameWidget *QtMciDevice::displayWidget() const
+{
+    return displayParent_ ? displayWidget_.data() : nullptr;
+}
+
+void QtMciDevice::setDisplayWindow(tk::Container *window)
+{
+    QWidget *parent = window ? window->containerWidget() : nullptr;
+    if (displayParent_)
+        displayParent_->removeEventFilter(this);
+    display_ = window;
+    displayParent_ = parent;
+    if (!parent) {
+        if (displayWidget_)
+            displayWidget_->hide();
+        return;
+    }
+    if (!displayWidget_) {
+        displayWidget_ = new FrameWidget(parent);
+        // A picture drawn into a window: the window keeps its own mouse.
+        displayWidget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else {
+        displayWidget_->setParent(parent);
+    }
+    displayWidget_->setGeometry(parent->rect());
+    displayWidget_->show();
+    displayWidget_->raise();
+    parent->installEventFilter(this);
+}
+
+bool QtMciDevice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == displayParent_ && event->type() == QEvent::Resize && displayWidget_)
+        displayWidget_->setGeometry(displayParent_->rect());
+    return false;
+}
+
+void QtMciDevice::videoFrameChanged(const QVideoFrame &frame)
+{
+    if (FrameWidget *w = displayWidget(); w && frame.isValid())
+        w->setFrame(frame.toImage());
+}
+
+// --- commands ---
+
+void QtMciDevice::command(const QString &command)
+{
+    const QString c = command.trimmed().toLower();
+    error_ = NoError;
+    if (c == QLatin1String("open"))
+        open();
+    else if (c == QLatin1String("close"))
+        close();
+    else if (c == QLatin1String("play"))
+        play();
+    else if (c == QLatin1String("stop"))
+        stop();
+    else if (c == QLatin1String("seek"))
+        seek();
+    else if (c == QLatin1String("record"))
+        record();
+    else
+        error_ = UnknownCommand;
+}
+
+void QtMciDevice::open()
+{
+    close();
+    error_ = NoError;
+    from_.reset();
+    if (deviceType_.compare(QLatin1String("WaveAudio"), Qt::CaseInsensitive) == 0) {
+        std::optional<WaveFile> w = readWaveFile(fileName_);
+        if (!w) {
+            error_ = CannotOpen;
+            return;
+        }
+        content_ = std::move(*w);
+        wave_ = true;
+        waveStoppedAt_ = 0;
+        mode_ = Mode::Stopped;
+        return;
+    }
+    if (!QFileInfo(fileName_).isFile()) {
+        error_ = CannotOpen;
+        return;
+    }
+    createPlayer();
+    loaded_ = false;
+    atEnd_ = false;
+    wantPlay_ = false;
+    pendingSeek_.reset();
+    seekTarget_.reset();
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
+    mode_ = Mode::Stopped;
+}
+
+void QtMciDevice::close()
+{
+    if (wave_) {
+        stopWave();
+        content_ = WaveFile{};
+        wave_ = false;
+    }
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+    loaded_ = false;
+    atEnd_ = false;
+    wantPlay_ = false;
+    pendingSeek_.reset();
+    seekTarget_.reset();
+    if (FrameWidget *w = displayWidget())
+        w->clearFrame();
+    mode_ = Mode::NotOpen;
+}
+
+void QtMciDevice::play()
+{
+    if (mode_ == Mode::NotOpen) {
+        error_ = NotOpen;
+        return;
+    }
+    const std::optional<qint64> from = std::exchange(from_, std::nullopt);
+    if (wave_) {
+        stopWave();
+        const QAudioDevice out = QMediaDevices::defaultAudioOutput();
+        if (out.isNull()) {
+            error_ = NoDevice;
+            return;
+        }
+        const QAudioFormat &f = content_.format;
+        const qint64 start = std::clamp<qint64>(from.value_or(waveStoppedAt_), 0, length());
+        qint64 offset = f.bytesForDuration(start * 1000);
+        offset -= offset % std::max(1, f.bytesPerFrame());
+        playBytes_ = content_.data.mid(offset);
+        playStartMs_ = start;
+        waveStoppedAt_ = start;
+        if (playBytes_.isEmpty()) {
+            raiseDoneLater();
+            return;
+        }
+        playBuffer_.close();
+        playBuffer_.setBuffer(&playBytes_);
+        playBuffer_.open(QIODevice::ReadOnly);
+        sink_ = std::make_unique<QAudioSink>(out, f);
+        QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this] { sinkStateChanged(); });
+        sink_->start(&playBuffer_);
+        if (sink_->error() != QAudio::NoError) {
+            sink_.reset();
+            error_ = NoDevice;
+            return;
+        }
+        mode_ = Mode::Playing;
+        return;
+    }
+    if (from)
+        seekPlayer(*from);
+    else if (atEnd_)
+        return; // played to the end: a play without a start point has nothing left
+    mode_ = Mode::Playing;
+    if (!loaded_) {
+        wantPlay_ = true;
+        return;
+    }
+    player_->play();
+}
+
+void QtMciDevice::stop()
+{
+    if (mode_ == Mode::NotOpen) {
+        error_ = NotOpen;
+        return;
+    }
+    if (wave_) {
+        stopWave();
+        return;
+    }
+    wantPlay_ = false;
+    if (mode_ == Mode::Playing && player_)
+        player_->pause();
+    mode_ = Mode::Stopped;
+}
+
+void QtMciDevice::seek()
+{
+    if (mode_ == Mode::NotOpen) {
+        error_ = NotOpen;
+        return;
+    }
+    if (wave_) {
+        stopWave();
+        waveStoppedAt_ = std::min(to_, length());
+        return;
+    }
+    stop();
+    seekPlayer(to_);
+}
+
+void QtMciDevice::record()
+{
+    if (mode_ == Mode::NotOpen) {
+        error_ = NotOpen;
+        return;
+    }
+    if (!wave_) {
+        error_ = Unsupported;
+        return;
+    }
+    stopWave();
+    // The new recording replaces the content from the moment it is asked for, so a recording
+    // that cannot start leaves nothing to hear.
+    content_.data.clear();
+    waveStoppedAt_ = 0;
+    const QAudioDevice in = QMediaDevices::defaultAudioInput();
+    if (in.isNull()) {
+        error_ = NoDevice;
+        return;
+    }
+    if (!in.isFormatSupported(content_.format))
+        content_.format = in.preferredFormat();
+    recordBuffer_.setBuffer(&content_.data);
+    recordBuffer_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    source_ = std::make_unique<QAudioSource>(in, content_.format);
+    source_->start(&recordBuffer_);
+    if (source_->error() != QAudio::NoError) {
+        source_.reset();
+        recordBuffer_.close();
+        content_.data.clear();
+        error_ = NoDevice;
+        return;
+    }
+    mode_ = Mode::Recording;
+}
+
+// --- positions ---
+
+qint64 QtMciDevice::position() const
+{
+    if (mode_ == Mode::NotOpen)
+        return 0;
+    if (wave_) {
+        if (mode_ == Mode::Recording)
+            return content_.format.durationForBytes(content_.data.size()) / 1000;
+        if (mode_ == Mode::Playing && sink_)
+            return std::min(playStartMs_ + sink_->processedUSecs() / 1000, length());
+        return waveStoppedAt_;
+    }
+    if (seekTarget_)
+        return *seekTarget_;
+    if (atEnd_)
+        return length();
+    return player_ ? player_->position() : 0;
+}
+
+qint64 QtMciDevice::length() const
+{
+    if (mode_ == Mode::NotOpen)
+        return 0;
+    if (wave_)
+        return content_.format.durationForBytes(content_.data.size()) / 1000;
+    return player_ ? std::max<qint64>(player_->duration(), 0) : 0;
+}
+
+// --- file playback ---
+
+void QtMciDevice::createPlayer()
+{
+    if (player_)
+        return;
+    player_ = std::make_unique<QMediaPlayer>();
+    audioOutput_ = std::make_unique<QAudioOutput>();
+    videoSink_ = std::make_unique<QVideoSink>();
+    player_->setAudioOutput(audioOutput_.get());
+    player_->setVideoSink(videoSink_.get());
+    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this] { mediaStatusChanged(); });
+    QObject::connect(player_.get(), &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+        // The decoder has reached the target (or passed it, playing): its own figure is true again.
+        if (seekTarget_ && (p >= *seekTarget_ && p <= *seekTarget_ + 1000))
+            seekTarget_.reset();
+    });
+    QObject::connect(videoSink_.get(), &QVideoSink::videoFrameChanged, this,
+                     [this](const QVideoFrame &f) { videoFrameChanged(f); });
+}
+
+void QtMciDevice::seekPlayer(qint64 ms)
+{
+    atEnd_ = false;
+    if (loaded_ && player_->duration() > 0)
+        ms = std::min(ms, player_->duration());
+    seekTarget_ = ms;
+    if (!loaded_) {
+        pendingSeek_ = ms;
+        return;
+    }
+    player_->setPosition(ms);
+}
+
+void QtMciDevice::mediaStatusChanged()
+{
+    switch (player_->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (loaded_)
+            break;
+        loaded_ = true;
+        if (pendingSeek_) {
+            const qint64 p = std::min(*pendingSeek_, std::max<qint64>(player_->duration(), 0));
+            pendingSeek_.reset();
+            seekTarget_ = p;
+            player_->setPosition(p);
+        }
+        if (wantPlay_) {
+            wantPlay_ = false;
+            player_->play();
+        }
+        break;
+    case QMediaPlayer::EndOfMedia:
+        if (mode_ == Mode::Playing) {
+            atEnd_ = true;
+            seekTarget_.reset();
+            mode_ = Mode::Stopped;
+            if (done)
+                done();
+        }
+        break;
+    case QMediaPlayer::InvalidMedia:
+        // Undecodable: the device stays open and silent.
+        loaded_ = false;
+        wantPlay_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// --- wave audio ---
+
+void QtMciDevice::stopWave()
+{
+    if (source_) {
+        source_->stop();
+        source_.reset();
+        recordBuffer_.close();
+        content_.data.resize(content_.data.size() - content_.data.size() % std::max(1, content_.format.bytesPerFrame()));
+        waveStoppedAt_ = length();
+    }
+    if (sink_) {
+        waveStoppedAt_ = position();
+        sink_->disconnect(this);
+        sink_->stop();
+        // This may run inside the sink's own signal.
+        sink_.release()->deleteLater();
+        playBuffer_.close();
+    }
+    if (wave_ && mode_ != Mode::NotOpen)
+        mode_ = Mode::Stopped;
+}
+
+void QtMciDevice::sinkStateChanged()
+{
+    if (!sink_)
+        return;
+    // Idle: the buffer has run dry, the whole content has been heard.
+    if (sink_->state() == QAudio::IdleState) {
+        stopWave();
+        waveStoppedAt_ = length();
+        if (done)
+            done();
+    } else if (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+        stopWave();
+    }
+}
+
+void QtMciDevice::raiseDoneLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (done)
+            done();
+    });
+}
+
+} // namespace media

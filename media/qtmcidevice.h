@@ -1,0 +1,129 @@
+// The multimedia device over Qt Multimedia: files play through QMediaPlayer (GStreamer, a
+// decoder stack of its own, so the backup engine does not share the default engine's faults),
+// the wave-audio recorder through QAudioSource into memory and QAudioSink out of it.
+#pragma once
+
+#include "media/mcidevice.h"
+#include "media/wavefile.h"
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAudioOutput;
+class QAudioSink;
+class QAudioSource;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+class QWidget;
+
+namespace media {
+
+class FrameWidget;
+
+class QtMciDevice : public QObject, public MciDevice {
+public:
+    // MCI error numbers the device sets (the system reads none; tests do).
+    enum Error {
+        NoError = 0,
+        CannotOpen = 275,      // the file is missing or not of a type that can be opened
+        NotOpen = 263,         // the command needs an open device
+        UnknownCommand = 261,
+        NoDevice = 335,        // no wave input or output device
+        Unsupported = 274,     // the device cannot do that
+    };
+
+    QtMciDevice();
+    ~QtMciDevice() override;
+
+    bool notify() const override { return notify_; }
+    void setNotify(bool on) override { notify_ = on; }
+    bool wait() const override { return wait_; }
+    void setWait(bool on) override { wait_ = on; }
+    bool shareable() const override { return shareable_; }
+    void setShareable(bool on) override { shareable_ = on; }
+    int timeFormat() const override { return timeFormat_; }
+    void setTimeFormat(int format) override { timeFormat_ = format; }
+    QString deviceType() const override { return deviceType_; }
+    void setDeviceType(const QString &type) override { deviceType_ = type; }
+    QString fileName() const override { return fileName_; }
+    void setFileName(const QString &path) override { fileName_ = path; }
+    void setFrom(qint64 ms) override { from_ = std::max<qint64>(ms, 0); }
+    void setTo(qint64 ms) override { to_ = std::max<qint64>(ms, 0); }
+    tk::Container *displayWindow() const override;
+    void setDisplayWindow(tk::Container *window) override;
+
+    void command(const QString &command) override;
+
+    qint64 position() const override;
+    qint64 length() const override;
+    Mode mode() const override { return mode_; }
+    int error() const override { return error_; }
+
+    // The picture drawn into the display window, null without one.
+    FrameWidget *displayWidget() const;
+    // The recorder's content format, once open.
+    QAudioFormat waveFormat() const { return content_.format; }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    void open();
+    void close();
+    void play();
+    void stop();
+    void seek();
+    void record();
+
+    // Files.
+    void createPlayer();
+    void seekPlayer(qint64 ms);
+    void mediaStatusChanged();
+    void videoFrameChanged(const QVideoFrame &frame);
+    // Wave audio.
+    void stopWave();
+    void sinkStateChanged();
+    void raiseDoneLater();
+
+    bool notify_ = false;
+    bool wait_ = false;
+    bool shareable_ = false;
+    int timeFormat_ = 0;
+    QString deviceType_;
+    QString fileName_;
+    std::optional<qint64> from_;
+    qint64 to_ = 0;
+    Mode mode_ = Mode::NotOpen;
+    int error_ = NoError;
+    bool wave_ = false; // the open device is the recorder
+
+    QPointer<QWidget> displayParent_;
+    tk::Container *display_ = nullptr;
+    QPointer<FrameWidget> displayWidget_;
+
+    // File playback. The position reads the seek target until the decoder has moved there.
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> audioOutput_;
+    std::unique_ptr<QVideoSink> videoSink_;
+    bool loaded_ = false;
+    bool atEnd_ = false;
+    std::optional<qint64> pendingSeek_; // asked for before the media was loaded
+    bool wantPlay_ = false;
+    mutable std::optional<qint64> seekTarget_;
+
+    // Wave audio.
+    WaveFile content_;
+    std::unique_ptr<QAudioSource> source_;
+    std::unique_ptr<QAudioSink> sink_;
+    QBuffer recordBuffer_;
+    QByteArray playBytes_;
+    QBuffer playBuffer_;
+    qint64 playStartMs_ = 0;
+    qint64 waveStoppedAt_ = 0;
+};
+
+} // namespace media

@@ -1,0 +1,172 @@
+// The backup engine over Qt Multimedia (GStreamer), on small generated files. Without a sound
+// service GStreamer plays into a clocked fake sink, so the clock runs here too.
+#include "media/qtmcidevice.h"
+#include "media/videosurface.h"
+#include "tests/media/media_files.h"
+
+#include "toolkit/form.h"
+#include "toolkit/picturebox.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mediatest;
+using Mode = media::MciDevice::Mode;
+
+class QtMciDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // The lesson device as the system prepares it, opened on path and waited for.
+    void open(const QString &path)
+    {
+        ASSERT_FALSE(path.isEmpty());
+        device.command(QStringLiteral("close"));
+        device.setNotify(true);
+        device.setShareable(false);
+        device.setTimeFormat(0);
+        device.setFileName(path);
+        device.command(QStringLiteral("Open"));
+        ASSERT_EQ(device.error(), 0);
+        ASSERT_EQ(device.mode(), Mode::Stopped);
+        ASSERT_TRUE(waitUntil([&] { return device.length() > 0; }, 5000)) << "never loaded";
+    }
+
+    QTemporaryDir dir;
+    media::QtMciDevice device;
+};
+
+TEST_F(QtMciDeviceTest, PlaysFromTheStartPointAndStopsInPlace)
+{
+    open(writeTone(dir, QStringLiteral("tone.wav"), 4));
+    EXPECT_NEAR(device.length(), 4000, 50);
+    EXPECT_EQ(device.position(), 0);
+
+    // A start point alone moves nothing.
+    device.setFrom(1500);
+    pumpFor(200);
+    EXPECT_EQ(device.position(), 0);
+
+    device.command(QStringLiteral("play"));
+    EXPECT_EQ(device.mode(), Mode::Playing);
+    EXPECT_EQ(device.position(), 1500) << "exact, at once";
+    QElapsedTimer t;
+    t.start();
+    pumpFor(800);
+    const qint64 gained = device.position() - 1500;
+    EXPECT_GT(gained, 0.3 * t.elapsed());
+    EXPECT_LT(gained, 1.5 * t.elapsed() + 100);
+
+    device.command(QStringLiteral("stop"));
+    const qint64 stopped = device.position();
+    pumpFor(300);
+    EXPECT_EQ(device.position(), stopped);
+    EXPECT_EQ(device.mode(), Mode::Stopped);
+
+    // A play without a start point goes on from there; a backward start point is exact too.
+    device.command(QStringLiteral("play"));
+    pumpFor(300);
+    EXPECT_GT(device.position(), stopped);
+    device.setFrom(250);
+    device.command(QStringLiteral("play"));
+    EXPECT_EQ(device.position(), 250);
+    pumpFor(300);
+    EXPECT_GE(device.position(), 250);
+    EXPECT_LT(device.position(), 1500);
+    device.command(QStringLiteral("stop"));
+}
+
+TEST_F(QtMciDeviceTest, RaisesDoneAtTheEndAndStaysThere)
+{
+    open(writeTone(dir, QStringLiteral("short.wav"), 1));
+    int done = 0;
+    device.done = [&] { ++done; };
+    device.setFrom(600);
+    device.command(QStringLiteral("play"));
+    ASSERT_TRUE(waitUntil([&] { return done > 0; }, 4000));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(device.mode(), Mode::Stopped);
+    EXPECT_EQ(device.position(), device.length());
+
+    // Stopped by hand, no done.
+    device.setFrom(0);
+    device.command(QStringLiteral("play"));
+    pumpFor(200);
+    device.command(QStringLiteral("stop"));
+    pumpFor(1200);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(QtMciDeviceTest, WmvPicturesFillTheDisplayWindowAndFollowItsMoves)
+{
+    if (!hasTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    tk::Form form;
+    form.move(0, 0, 9000, 6000);
+    tk::PictureBox picture9, picture12;
+    picture9.setName(QStringLiteral("Picture9"));
+    picture12.setName(QStringLiteral("Picture12"));
+    picture9.setContainer(&form);
+    picture12.setContainer(&form);
+    picture9.move(0, 0, 4500, 3000);
+    picture12.move(4500, 3000, 3000, 2400);
+    form.show();
+
+    device.setDisplayWindow(&picture9);
+    open(makeWmv(dir, QStringLiteral("clip.wmv"), 3));
+    device.command(QStringLiteral("play"));
+    ASSERT_TRUE(waitUntil([&] { return device.displayWidget() && !device.displayWidget()->frame().isNull(); }, 5000))
+        << "no frame came";
+    pumpFor(200);
+
+    const QImage shot = picture9.widget()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 8) << "the display window shows no picture";
+
+    // Moved to the floating box's display, the picture goes along and fills it.
+    device.setDisplayWindow(&picture12);
+    EXPECT_EQ(device.displayWindow(), &picture12);
+    EXPECT_EQ(device.displayWidget()->parentWidget(), picture12.containerWidget());
+    EXPECT_EQ(device.displayWidget()->size(), picture12.containerWidget()->size());
+    picture12.move(4500, 3000, 3300, 2700);
+    EXPECT_EQ(device.displayWidget()->size(), picture12.containerWidget()->size());
+    device.command(QStringLiteral("stop"));
+
+    // The picture lets the mouse through to the window under it.
+    EXPECT_TRUE(device.displayWidget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(QtMciDeviceTest, AFileThatCannotBeOpenedGivesSilenceAndAnError)
+{
+    const QString damaged = writeFile(dir, QStringLiteral("bad.mp3"), QByteArray(4096, '\x5a'));
+    device.setFileName(dir.filePath(QStringLiteral("missing.mp3")));
+    device.command(QStringLiteral("open"));
+    EXPECT_NE(device.error(), 0);
+    EXPECT_EQ(device.mode(), Mode::NotOpen);
+    device.command(QStringLiteral("play"));
+    EXPECT_NE(device.error(), 0);
+    EXPECT_EQ(device.position(), 0);
+
+    device.setFileName(damaged);
+    device.command(QStringLiteral("open"));
+    device.setFrom(700);
+    device.command(QStringLiteral("play"));
+    pumpFor(800);
+    EXPECT_LE(device.position(), 700) << "a file that cannot be decoded never moves";
+    EXPECT_EQ(device.length(), 0);
+
+    device.command(QStringLiteral("no such command"));
+    EXPECT_EQ(device.error(), media::QtMciDevice::UnknownCommand);
+
+    // The same device then opens a good file as usual.
+    open(writeTone(dir, QStringLiteral("tone.wav"), 1));
+    EXPECT_EQ(device.error(), 0);
+}
+
+} // namespace
