@@ -4,6 +4,8 @@
 #include "toolkit/artwork.h"
 #include "toolkit/design.h"
 
+#include <QPoint>
+
 void Form1::DesignLessonCore()
 {
     TreeView1.setContainer(this);
@@ -16,27 +18,43 @@ void Form1::DesignLessonCore()
         TreeView1_MouseMove(button, shift, x, y);
     };
 
-    for (tk::Label *l : {&BasicLabel[0], &SenCountLabel, &WordCountLabel, &WriteCountLabel}) {
+    for (tk::Label *l : {&BasicLabel[0], &SenCountLabel, &WordCountLabel, &WriteCountLabel, &Label6}) {
         l->setContainer(&SoftPicture);
         l->setVisible(false);
     }
+    Label6.setBackColor(0xFFC0C0);
 
-    // The templates of the word pools, in the panels they show in.
+    // The templates of the word pools, in the panels they show in. The sentence panel's and the
+    // subtitle strip's templates anchor their flows: the first label starts at their right edge.
     SenWordLabel[0].setContainer(&SenModePicture);
     ClickWordLabel[0].setContainer(&ClickWordModePicture);
     ClickWordLine[0].setContainer(&ClickWordModePicture);
     WriteWordLabel[0].setContainer(&WriteWordModePicture);
     WriteWordLine[0].setContainer(&WriteWordModePicture);
-    VideoWordLabel[0].setContainer(&VideoModePicture);
+    VideoWordLabel[0].setContainer(&Picture2);
     CurrentWordSenLabel[0].setContainer(&CurrentWordModePicture);
     CurrentWordSenLine[0].setContainer(&CurrentWordModePicture);
     for (tk::Label *l : {&SenWordLabel[0], &ClickWordLabel[0], &WriteWordLabel[0], &VideoWordLabel[0],
                          &CurrentWordSenLabel[0]}) {
+        l->setFont({QStringLiteral("Arial"), 18});
+        l->setCaption(QStringLiteral("w"));
         l->setAutoSize(true);
         l->setBackStyle(0);
-        l->setFontSize(15);
+        l->setForeColor(tk::RGB(0, 0, 0));
+        l->setLeft(135);
+        l->setTop(675);
         l->setVisible(false);
     }
+    // The word pointer: a hand whose fingertip points. The dictation labels take the pointer's
+    // number but no picture of their own.
+    const QPixmap hand = tk::art::picture(QStringLiteral("cursor.hand"));
+    for (tk::Label *l : {&SenWordLabel[0], &ClickWordLabel[0], &VideoWordLabel[0]})
+        l->setMouseIcon(hand, QPoint(6, 0));
+    ClickWordLabel[0].setBackStyle(1);
+    VideoWordLabel[0].setForeColor(tk::RGB(255, 255, 255));
+    VideoWordLabel[0].move(90, 45, VideoWordLabel[0].width(), VideoWordLabel[0].height());
+    ClickWordLine[0].setBorderColor(tk::RGB(240, 240, 240));
+    WriteWordLine[0].setBorderColor(tk::RGB(128, 128, 128));
     for (tk::Line *l : {&ClickWordLine[0], &WriteWordLine[0], &CurrentWordSenLine[0]})
         l->setVisible(false);
 }

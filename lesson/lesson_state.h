@@ -22,6 +22,8 @@ struct LessonCoreState {
     tk::Label SenCountLabel;
     tk::Label WordCountLabel;
     tk::Label WriteCountLabel;
+    // The key-word colour is this hidden label's back colour.
+    tk::Label Label6;
     QString LessonText;
     int LessonTextLen = 0;
     // The lesson the records belong to, taken when it was opened: saves go there even when the
@@ -41,12 +43,23 @@ struct LessonCoreState {
     int LastSenIndex = 0;
     QString ListBookName;
 
+    // The current sentence as the display read it from its record.
+    QString SenNote;
+    QString SenWriteDone;
+    // The full-text label just before the current sentence's first token (its predecessor's
+    // end marker; 0 for sentence 1).
+    int SenLabelBase = 0;
+    // Wrap widths of the one-sentence panels, taken from the translation viewport.
+    float SenLineWidth = 0;
+    float WriteLineWidth = 0;
+
     // Mouse moves counted for the hover focus of the tree and the two text views.
     int TreeHoverCount = 0;
     int TextHoverCount = 0;
     int AllHoverCount = 0;
 
-    // The word-label pools: 200 elements each, made once at start.
+    // The word-label pools: 200 elements each, made once at start. Element k of every pool is
+    // token k of the current sentence.
     tk::ControlArray<tk::Label> SenWordLabel{QStringLiteral("SenWordLabel")};
     tk::ControlArray<tk::Label> ClickWordLabel{QStringLiteral("ClickWordLabel")};
     tk::ControlArray<tk::Line> ClickWordLine{QStringLiteral("ClickWordLine")};
@@ -55,6 +68,7 @@ struct LessonCoreState {
     tk::ControlArray<tk::Label> VideoWordLabel{QStringLiteral("VideoWordLabel")};
     tk::ControlArray<tk::Label> CurrentWordSenLabel{QStringLiteral("CurrentWordSenLabel")};
     tk::ControlArray<tk::Line> CurrentWordSenLine{QStringLiteral("CurrentWordSenLine")};
+    int SenWordCount = 0;
     int SenWordIndex = 0;
     QString SenWord;
     int WordTokenPos = 0;

@@ -65,12 +65,19 @@ void Form1::DesignMainWindow()
     Label1[51].setVisible(true);
     Label1[51].zOrder(1);
 
-    // Hidden probes whose one-line heights measure the lines they stand for.
-    for (int i : {53, 55, 57, 59, 60}) {
-        Label1.load(i);
-        Label1[i].setContainer(&SoftPicture);
-        Label1[i].setAutoSize(true);
-        Label1[i].setCaption(QStringLiteral("点击"));
+    // Hidden probes whose one-line heights measure the lines they stand for: the sentence
+    // panel's Chinese line, the media subtitle, the English sentence lines, and the two that
+    // size the input boxes ("W" is the narrowest box).
+    const struct { int index; double size; const char *caption; } probes[] = {
+        {53, 10.5, "点击"}, {55, 15, "点击"}, {57, 14.25, "点击"}, {59, 15, "点击"}, {60, 15, "W"},
+    };
+    for (const auto &p : probes) {
+        Label1.load(p.index);
+        tk::Label &l = Label1[p.index];
+        l.setContainer(&SoftPicture);
+        l.setFont({QStringLiteral("新宋体"), p.size});
+        l.setAutoSize(true);
+        l.setCaption(QString::fromUtf8(p.caption));
     }
 
     SetFocusTimer.setName(QStringLiteral("SetFocusTimer"));

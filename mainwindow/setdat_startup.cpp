@@ -79,3 +79,9 @@ void Form1::SetModeFocus()
 {
     StandInCalls << QStringLiteral("SetModeFocus");
 }
+
+// The panel of the current mode; until mode switching arrives no panel is changed.
+void Form1::ApplyMode()
+{
+    StandInCalls << QStringLiteral("ApplyMode");
+}

@@ -62,17 +62,28 @@ void FakePlayer::settle() const
 {
     const qint64 t = now();
     if (playing_) {
-        base_ = std::min(length_, base_ + (t - baseMs_) / 1000.0 * rate_);
+        // Measured from where the play started, not from the last reading: a caller that
+        // reads every 10 ms must see the same positions as one that reads once.
+        base_ = std::min(length_, anchor_ + (t - anchorMs_) / 1000.0 * rate_);
         if (base_ >= length_)
             playing_ = false; // the end of the file: it stays there, paused
     }
+    if (!playing_)
+        reanchor();
     baseMs_ = t;
+}
+
+void FakePlayer::reanchor() const
+{
+    anchor_ = base_;
+    anchorMs_ = now();
 }
 
 void FakePlayer::rebase(double position)
 {
     settle();
     base_ = position;
+    reanchor();
 }
 
 void FakePlayer::setUrl(const QString &path)
@@ -94,6 +105,7 @@ void FakePlayer::play()
     if (base_ >= length_)
         base_ = 0; // play after the end starts again
     playing_ = true;
+    reanchor();
 }
 
 void FakePlayer::pause()
@@ -135,6 +147,7 @@ void FakePlayer::setRate(double rate)
 {
     record(QStringLiteral("setRate(%1)").arg(number(rate)));
     settle();
+    reanchor();
     rate_ = rate == 0.5 ? 0.5 : 1.0;
 }
 
@@ -155,6 +168,7 @@ void FakePlayer::setLength(double seconds)
     settle();
     length_ = std::max(0.0, seconds);
     base_ = std::min(base_, length_);
+    reanchor();
 }
 
 void FakePlayer::setFileMissing(bool missing)

@@ -63,6 +63,7 @@ private:
     void record(const QString &call);
     void settle() const; // brings the position up to the clock
     void rebase(double position);
+    void reanchor() const; // the play is measured from here on
 
     FakeEngines *factory_;
     VideoSurface surface_;
@@ -75,6 +76,8 @@ private:
     mutable bool playing_ = false;
     mutable double base_ = 0;
     mutable qint64 baseMs_ = 0;
+    mutable double anchor_ = 0;
+    mutable qint64 anchorMs_ = 0;
 };
 
 class FakeMciDevice : public MciDevice {

@@ -1,18 +1,18 @@
-// The sentence player's operations as far as the start needs them before the engines exist:
-// they are recorded and play nothing.
+// The handlers that full-text reading and media mode bring: until then they are recorded and
+// do nothing else.
 #include "mainwindow/form1.h"
 
-void Form1::VoiceSetPosition()
+// Full-text reading's repeat timer, one-shot like the other repeat timers.
+void Form1::Timer5_Timer()
 {
-    StandInCalls << QStringLiteral("VoiceSetPosition");
+    Timer5.setEnabled(false);
+    StandInCalls << QStringLiteral("Timer5_Timer");
 }
 
-void Form1::VoicePlay()
+// Media mode's continuous-play poll. It ticks every 10 ms while on, so it is written down
+// once per run of ticks.
+void Form1::AllReadTimer_Timer()
 {
-    StandInCalls << QStringLiteral("VoicePlay");
-}
-
-void Form1::VoicePause()
-{
-    StandInCalls << QStringLiteral("VoicePause");
+    if (StandInCalls.isEmpty() || StandInCalls.last() != QStringLiteral("AllReadTimer_Timer"))
+        StandInCalls << QStringLiteral("AllReadTimer_Timer");
 }

@@ -1,37 +1,262 @@
 // The practice panels' elements as they stand at design time.
 #include "mainwindow/form1.h"
 
+#include "toolkit/artwork.h"
+#include "toolkit/design.h"
+
+namespace {
+
+constexpr int kPanelBack = tk::RGB(245, 245, 245);
+constexpr int kFieldBorder = tk::RGB(210, 210, 210);
+constexpr int kWhite = tk::RGB(255, 255, 255);
+constexpr int kGrey = tk::RGB(128, 128, 128);
+
+// A white text field with a light border, as every sentence-type panel has one.
+void designField(tk::Shape &s, tk::Container *panel, double top)
+{
+    s.setContainer(panel);
+    s.move(15, top, 8925, 6165);
+    s.setFillStyle(0);
+    s.setFillColor(kWhite);
+    s.setBorderColor(kFieldBorder);
+    s.zOrder(1);
+}
+
+// A caption or counter label: transparent, sized to its text.
+void designCaption(tk::Label &l, tk::Container *panel)
+{
+    l.setContainer(panel);
+    l.setBackStyle(0);
+    l.setAutoSize(true);
+    l.setVisible(true);
+}
+
+} // namespace
+
 void Form1::DesignPractice()
 {
-    for (auto [panel, left] : {std::pair{&SenModePicture, 3020.0}, {&WriteWordModePicture, 3020.0},
-                               {&WriteModePicture, 3020.0}, {&ClickWordModePicture, 3020.0},
-                               {&CurrentWordModePicture, 3020.0}}) {
+    for (tk::PictureBox *panel : {&SenModePicture, &WriteWordModePicture, &WriteModePicture, &ClickWordModePicture,
+                                  &CurrentWordModePicture}) {
         panel->setContainer(this);
-        panel->move(left, 1560, 8985, 7110);
+        panel->move(3020, 1560, 8985, 7110);
+        panel->setBorderStyle(0);
+        panel->setBackColor(kPanelBack);
         panel->setVisible(false);
     }
+
+    // The step buttons of the sentence panels; the read-after and media ones are playback's.
+    const std::pair<tk::CommandButton *, tk::Container *> stepButtons[] = {
+        {&SenBegainCommand, &SenModePicture},       {&SenBackCommand, &SenModePicture},
+        {&SenNextCommand, &SenModePicture},         {&WriteBegainCommand, &WriteWordModePicture},
+        {&WriteBackCommand, &WriteWordModePicture}, {&WriteNextCommand, &WriteWordModePicture},
+        {&WriteSenBegainCommand, &WriteModePicture}, {&WriteSenBackCommand, &WriteModePicture},
+        {&WriteSenNextCommand, &WriteModePicture},  {&WordBegainCommand, &ClickWordModePicture},
+        {&WordBackCommand, &ClickWordModePicture},  {&WordNextCommand, &ClickWordModePicture},
+    };
+    for (const auto &[button, panel] : stepButtons)
+        button->setContainer(panel);
+    tk::applyPlaces({
+        {&SenBegainCommand, 15, 30, 1200, 375, "首句", "快捷键：Home"},
+        {&SenBackCommand, 1230, 30, 1200, 375, "上一句", "快捷键：PageUp"},
+        {&SenNextCommand, 2445, 30, 1200, 375, "下一句", "快捷键：PageDown"},
+        {&WriteSenBegainCommand, 15, 30, 1200, 375, "首句", "快捷键：Home"},
+        {&WriteSenBackCommand, 1230, 30, 1200, 375, "上一句", "快捷键：PageUp"},
+        {&WriteSenNextCommand, 2445, 30, 1200, 375, "下一句", "快捷键：PageDown"},
+        {&WriteBegainCommand, 15, 30, 1200, 375, "首句", "快捷键：Home"},
+        {&WriteBackCommand, 1230, 30, 1200, 375, "上一句", "快捷键：PageUp"},
+        {&WriteNextCommand, 2445, 30, 1200, 375, "下一句", "快捷键：PageDown"},
+        {&WordBegainCommand, 15, 30, 1200, 375, "首句"},
+        {&WordBackCommand, 1230, 30, 1200, 375, "上一句"},
+        {&WordNextCommand, 2445, 30, 1200, 375, "下一句"},
+    });
+    SenBegainCommand.setPicture(tk::art::picture(QStringLiteral("icon.first")));
+    SenBackCommand.setPicture(tk::art::picture(QStringLiteral("icon.back")));
+    SenNextCommand.setPicture(tk::art::picture(QStringLiteral("icon.next")));
+    for (tk::CommandButton *b : {&WriteSenBegainCommand, &WriteBegainCommand, &WordBegainCommand})
+        b->setPicture(SenBegainCommand.picture());
+    for (tk::CommandButton *b : {&WriteSenBackCommand, &WriteBackCommand, &WordBackCommand})
+        b->setPicture(SenBackCommand.picture());
+    for (tk::CommandButton *b : {&WriteSenNextCommand, &WriteNextCommand, &WordNextCommand})
+        b->setPicture(SenNextCommand.picture());
+
+    // The text fields; element 0 of the array is word fill-in's own.
+    designField(ModeShape[0], &CurrentWordModePicture, 435);
+    for (int i : {1, 3, 8})
+        ModeShape.load(i);
+    designField(ModeShape[1], &WriteModePicture, 450);
+    // Element 3 belongs to the read-after panel, which playback builds after this.
+    designField(ModeShape[8], &ClickWordModePicture, 435);
+    designField(SenModeShape, &SenModePicture, 435);
+    designField(WriteWordModeShape, &WriteWordModePicture, 435);
+    for (int i : {1, 8})
+        ModeShape[i].setVisible(true);
+
+    // Sentence study: the word labels flow from the pool template (lesson core); under them
+    // the Chinese line, then the note row.
     SenEnglishTextLabel.setContainer(&SenModePicture);
+    SenEnglishTextLabel.move(405, 675, 8065, 330);
+    SenEnglishTextLabel.setFont({QStringLiteral("Times New Roman"), 14.25});
+    SenEnglishTextLabel.setBackStyle(0);
+    SenEnglishTextLabel.setAutoSize(true);
     SenEnglishTextLabel.setVisible(false);
+    SenChineseLabel.setContainer(&SenModePicture);
+    SenChineseLabel.move(405, 1500, 8065, 210);
+    SenChineseLabel.setFont({QStringLiteral("新宋体"), 10.5});
+    designCaption(SenChineseLabel, &SenModePicture);
     SenNoteText.setContainer(&SenModePicture);
-    SenNoteText.move(405, 4200, 8000, 1200);
+    SenNoteText.move(405, 2100, 8985 - 405 - 300, 2415);
+    SenNoteText.setBorderStyle(0);
+    SenNoteText.setForeColor(kGrey);
+    SenNoteText.setScrollBars(2);
+    NoneNotePicture.setContainer(&SenModePicture);
+    NoneNotePicture.move(405, 2100, 4125, 1080);
+    NoneNotePicture.setBorderStyle(0);
+    NoneNotePicture.setBackColor(kWhite);
+    NoneNoteLabel.setCaption(QStringLiteral("[点此添加注释]"));
+    designCaption(NoneNoteLabel, &NoneNotePicture);
+    NoneNoteLabel.move(60, 60, 1500, 180);
+    NoneNoteLabel.setForeColor(kGrey);
+    // The note row's caption and icon: the row has no room for them beside the note box, so
+    // they stand hidden and only follow its Top.
+    Label1.load(2);
+    Label1[2].setCaption(QStringLiteral("注释："));
+    designCaption(Label1[2], &SenModePicture);
+    Label1[2].move(-800, 2100, 540, 180);
+    Label1[2].setVisible(false);
+    SenNoteCheckImage.setContainer(&SenModePicture);
+    SenNoteCheckImage.setPicture(tk::art::picture(QStringLiteral("icon.note")));
+    SenNoteCheckImage.move(-800, 2100, 420, 315);
+    SenNoteCheckImage.setVisible(false);
+    SenChineseCheckImage.setContainer(&SenModePicture);
+    SenChineseCheckImage.move(8055, 6750, 195, 195);
+    SenChineseCheckImage.setVisible(false);
 
+    // Dictation test.
     WriteWordText.setContainer(&WriteWordModePicture);
+    WriteWordText.setBorderStyle(0);
+    WriteWordText.setFontSize(15);
+    WriteWordText.move(450, 675, 1170, 480);
     WriteWordText.setVisible(false);
+    WriteWordChineseLabel.setContainer(&WriteWordModePicture);
+    WriteWordChineseLabel.move(405, 2055, 8065, 210);
+    WriteWordChineseLabel.setFont({QStringLiteral("新宋体"), 10.5});
+    WriteWordChineseLabel.setBackStyle(0);
+    WriteWordChineseLabel.setWordWrap(true);
+    WriteDoneCuePicture.setContainer(&WriteWordModePicture);
+    WriteDoneCuePicture.move(150, 6060, 7830, 405);
+    WriteDoneCuePicture.setBorderStyle(0);
+    WriteDoneCuePicture.setBackColor(kWhite);
+    WriteDoneCuePicture.setVisible(false);
+    RightImage.setContainer(&WriteDoneCuePicture);
+    RightImage.setPicture(tk::art::picture(QStringLiteral("icon.ok")));
+    RightImage.move(120, 90, 240, 240);
+    Label1.load(28);
+    Label1[28].setCaption(QStringLiteral("本句已听写完成"));
+    designCaption(Label1[28], &WriteDoneCuePicture);
+    Label1[28].move(450, 120, 1260, 180);
+    Label1[28].setForeColor(kGrey);
+    ShowResultsPicture.setContainer(&WriteWordModePicture);
+    ShowResultsPicture.move(5715, 6630, 3165, 405);
+    ShowResultsPicture.setBorderStyle(0);
+    ShowResultsPicture.setBackColor(kPanelBack);
+    Label1.load(26);
+    Label1[26].setCaption(QStringLiteral("完成："));
+    designCaption(Label1[26], &ShowResultsPicture);
+    Label1[26].move(375, 150, 540, 180);
+    Label1.load(27);
+    designCaption(Label1[27], &ShowResultsPicture);
+    Label1[27].move(990, 150, 0, 180);
+    for (tk::Label *l : {&WrongCountLabel, &NextCueCountLabel, &WordCueCountLabel, &SenFractionLabel}) {
+        l->setContainer(&SoftPicture);
+        l->setVisible(false);
+    }
+    SenFractionLabel.setCaption(QStringLiteral("100"));
+
+    // Free spelling: the English, Chinese and input rows, each behind its caption.
+    WriteText.setContainer(&WriteModePicture);
+    WriteText.move(1275, 2070, 7275, 990);
+    WriteText.setBorderStyle(0);
+    WriteText.setFont({QStringLiteral("Times New Roman"), 14.25});
     WriteSenEnglishLabel.setContainer(&WriteModePicture);
-    WriteSenEnglishLabel.move(405, 600, 8000, 600);
+    WriteSenEnglishLabel.move(1275, 690, 7365, 330);
+    WriteSenEnglishLabel.setFont({QStringLiteral("Times New Roman"), 14.25});
+    designCaption(WriteSenEnglishLabel, &WriteModePicture);
     WriteSenChineseLabel.setContainer(&WriteModePicture);
-    WriteSenChineseLabel.move(405, 1500, 8000, 600);
+    WriteSenChineseLabel.move(1275, 1500, 7365, 180);
+    WriteSenChineseLabel.setFont({QStringLiteral("新宋体"), 9});
+    designCaption(WriteSenChineseLabel, &WriteModePicture);
     EnglishCheckImage.setContainer(&WriteModePicture);
-    EnglishCheckImage.move(150, 650, 195, 195);
+    EnglishCheckImage.move(330, 735, 195, 195);
     ChineseCheckImage.setContainer(&WriteModePicture);
-    ChineseCheckImage.move(150, 1550, 195, 195);
+    ChineseCheckImage.move(330, 1485, 195, 195);
+    const struct { int index; const char *caption; double left, top; } writeCaptions[] = {
+        {3, "英文：", 675, 750}, {4, "中文：", 675, 1500}, {5, "拼写：", 675, 2055}, {6, "A", 345, 2010},
+        {14, "F7复读，F8英文提示，F9中文提示，回车检查", 405, 6780},
+    };
+    for (const auto &c : writeCaptions) {
+        Label1.load(c.index);
+        tk::Label &l = Label1[c.index];
+        l.setCaption(QString::fromUtf8(c.caption));
+        designCaption(l, &WriteModePicture);
+        l.setLeft(c.left);
+        l.setTop(c.top);
+    }
+    Label1[6].setFont({QStringLiteral("Times New Roman"), 12, true});
+    Label1[6].setForeColor(tk::RGB(0, 41, 99));
 
-    CueWordTextLabel.setContainer(&ClickWordModePicture);
-    CueWordTextLabel.setVisible(false);
+    // Recall, and the hint panel that lies over it and over the dictation test.
+    ClickWordChineseLabel.setContainer(&ClickWordModePicture);
+    ClickWordChineseLabel.move(405, 1500, 8065, 210);
+    ClickWordChineseLabel.setFont({QStringLiteral("新宋体"), 10.5});
+    ClickWordChineseLabel.setBackStyle(0);
+    ClickWordChineseLabel.setWordWrap(true);
+    WordCuePicture.setContainer(this);
+    WordCuePicture.move(5400, 3300, 3045, 2400);
+    WordCuePicture.setBorderStyle(0);
+    WordCuePicture.setBackColor(kWhite);
+    WordCuePicture.setVisible(false);
+    for (tk::Label *l : {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
+        l->setContainer(&WordCuePicture);
+        l->setBackStyle(0);
+        l->setFont({QStringLiteral("新宋体"), 9});
+    }
+    tk::applyPlaces({
+        {&CueChineseLabel, 960, 255, 1950, 465},
+        {&CueFristLabel, 960, 690, 1890, 390},
+        {&WordReadLabel, 960, 1139, 1380, 345},
+        {&CuePronLabel, 960, 1581, 1590, 270},
+        {&CueWordTextLabel, 960, 1980, 1500, 270},
+    });
+    CueChineseLabel.setWordWrap(true);
+    CueWordTextLabel.setAutoSize(true);
 
+    // Counters of the position in the lesson and the hint lines along the panels' bottoms.
+    const struct { int index; tk::Container *panel; const char *caption; double left, top; } rows[] = {
+        {9, &SenModePicture, "", 8300, 6780},
+        {10, &WriteModePicture, "", 8300, 6780},
+        {43, &ClickWordModePicture, "", 8300, 6780},
+        {49, &CurrentWordModePicture, "", 8300, 6780},
+        {38, &SenModePicture, "", 405, 6780},
+        {41, &ClickWordModePicture, "双击显示单词，连续单击渐进提示", 405, 6780},
+        {42, &WriteWordModePicture, "F5渐进提示，F6直接提示，F7复读", 405, 6780},
+        {48, &CurrentWordModePicture, "F1词义提示，F2读音提示，F3音标提示，F4单词提示", 405, 6780},
+    };
+    for (const auto &r : rows) {
+        Label1.load(r.index);
+        tk::Label &l = Label1[r.index];
+        l.setCaption(QString::fromUtf8(r.caption));
+        designCaption(l, r.panel);
+        l.setLeft(r.left);
+        l.setTop(r.top);
+    }
+
+    // Word fill-in.
     CurrentWordTextLabel[0].setContainer(&CurrentWordModePicture);
     CurrentWordTextLabel[0].setVisible(false);
     CurrentWordWriteText.setContainer(&CurrentWordModePicture);
+    CurrentWordWriteText.move(450, 4170, 1170, 480);
+    CurrentWordWriteText.setBorderStyle(0);
+    CurrentWordWriteText.setFontSize(18);
     CurrentWordWriteText.setVisible(false);
 
     WordPicture.setContainer(this);

@@ -1,38 +1,88 @@
 // What the practice modes keep on the main window: the panels of sentence study, dictation,
-// free spelling, recall and fill-in, the look-up pop-up and the dictionary text.
+// free spelling, recall and fill-in, the hint panel, the look-up pop-up and the dictionary text.
 #pragma once
 
+#include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/richtext.h"
+#include "toolkit/shape.h"
 #include "toolkit/textbox.h"
 
 #include <QString>
 
 struct PracticeState {
+    // The white text fields of the sentence-type panels: element 0 word fill-in, 1 free
+    // spelling, 3 read-after, 8 recall. Element 8's fill is the "invisible" colour of the
+    // dictation and recall words.
+    tk::ControlArray<tk::Shape> ModeShape{QStringLiteral("ModeShape")};
+
     // Sentence study.
     tk::PictureBox SenModePicture;
+    tk::Shape SenModeShape;
+    tk::CommandButton SenBegainCommand;
+    tk::CommandButton SenBackCommand;
+    tk::CommandButton SenNextCommand;
     tk::Label SenEnglishTextLabel;
+    tk::Label SenChineseLabel;
     tk::TextBox SenNoteText{true};
+    tk::PictureBox NoneNotePicture;
+    tk::Label NoneNoteLabel;
+    tk::Image SenNoteCheckImage;
+    tk::Image SenChineseCheckImage;
     int SenChineseCheck = 0;
 
     // Dictation test and free spelling share one place; one of the two panels is shown.
     tk::PictureBox WriteWordModePicture;
+    tk::Shape WriteWordModeShape;
+    tk::CommandButton WriteBegainCommand;
+    tk::CommandButton WriteBackCommand;
+    tk::CommandButton WriteNextCommand;
     tk::TextBox WriteWordText;
+    tk::Label WriteWordChineseLabel;
+    tk::PictureBox WriteDoneCuePicture;
+    tk::Image RightImage;
+    tk::PictureBox ShowResultsPicture;
+    // The scoring state of the current sentence, as text: wrong words, progressive and direct
+    // hints, and the score.
+    tk::Label WrongCountLabel;
+    tk::Label NextCueCountLabel;
+    tk::Label WordCueCountLabel;
+    tk::Label SenFractionLabel;
+    int WriteWordIndex = 0;
+    int BlankCount = 0;
+    // The pass mark as read from Set.dat.
+    QString SetFraction;
+
     tk::PictureBox WriteModePicture;
+    tk::CommandButton WriteSenBegainCommand;
+    tk::CommandButton WriteSenBackCommand;
+    tk::CommandButton WriteSenNextCommand;
     tk::Label WriteSenEnglishLabel;
     tk::Label WriteSenChineseLabel;
+    tk::TextBox WriteText;
     tk::Image EnglishCheckImage;
     tk::Image ChineseCheckImage;
     int WriteEnglishCheck = 0;
     int WriteChineseCheck = 0;
     QString WriteMode;
 
-    // Recall and its hint panel.
+    // Recall and the hint panel it shares with the dictation test.
     tk::PictureBox ClickWordModePicture;
+    tk::CommandButton WordBegainCommand;
+    tk::CommandButton WordBackCommand;
+    tk::CommandButton WordNextCommand;
+    tk::Label ClickWordChineseLabel;
+    tk::PictureBox WordCuePicture;
+    tk::Label CueChineseLabel;
+    tk::Label CueFristLabel;
+    tk::Label WordReadLabel;
+    tk::Label CuePronLabel;
     tk::Label CueWordTextLabel;
+    int CueLevel = 0;
+    QString LastCueWord;
 
     // Word fill-in.
     tk::PictureBox CurrentWordModePicture;

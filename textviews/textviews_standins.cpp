@@ -15,3 +15,25 @@ void Form1::AllWordScrollToWord()
 {
     StandInCalls << QStringLiteral("AllWordScrollToWord");
 }
+
+// The three full-text layouts; until they arrive the full text keeps its first flow.
+void Form1::ShowEnglishChineseCommand_Click()
+{
+    StandInCalls << QStringLiteral("ShowEnglishChineseCommand_Click");
+}
+
+void Form1::OnlyShowEnglishCommand_Click()
+{
+    StandInCalls << QStringLiteral("OnlyShowEnglishCommand_Click");
+}
+
+void Form1::ShowTextModeCommand_Click()
+{
+    StandInCalls << QStringLiteral("ShowTextModeCommand_Click");
+}
+
+// The full text's settings icon.
+void Form1::SetAllSetPos()
+{
+    StandInCalls << QStringLiteral("SetAllSetPos");
+}

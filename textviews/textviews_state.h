@@ -20,11 +20,14 @@ struct TextViewsState {
     tk::ControlArray<tk::Label> ChinesePointLabel{QStringLiteral("ChinesePointLabel")};
     tk::ControlArray<tk::Line> SenLine{QStringLiteral("SenLine")};
     tk::ControlArray<tk::Image> HornImage{QStringLiteral("HornImage")};
+    // Wrap width of the translation view's lines and of the full text's Chinese lines.
+    float TextLineWidth = 0;
 
-    // Full text: the panel, its page, and the per-token and per-sentence elements.
+    // Full text: the panel, its page and thumb, and the per-token and per-sentence elements.
     tk::PictureBox AllWordModePicture;
     tk::PictureBox AllWordTextPicture;
     tk::PictureBox AllWordMainPicture;
+    tk::Image AllWordMoveImage;
     tk::ControlArray<tk::Label> AllWordTextLabel{QStringLiteral("AllWordTextLabel")};
     tk::ControlArray<tk::Line> AllWordLine{QStringLiteral("AllWordLine")};
     tk::ControlArray<tk::Label> AllChineseLabel{QStringLiteral("AllChineseLabel")};

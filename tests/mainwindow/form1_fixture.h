@@ -6,6 +6,7 @@
 #include "tests/harness/program_folder.h"
 #include "lesson/book_catalog.h"
 #include "mainwindow/form1.h"
+#include "media/fakes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,6 +70,8 @@ protected:
     }
 
     harness::ProgramFolder folder{QStringLiteral("minimal")};
+    // The players and devices of the window, on the virtual clock; they outlive the window.
+    media::FakeEngines engines;
     std::unique_ptr<Form1> form;
 };
 

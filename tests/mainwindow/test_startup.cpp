@@ -13,7 +13,9 @@ TEST_F(Form1Test, StartRunsItsStepsInOrder)
 {
     Form1 &f = start();
     EXPECT_EQ(f.StandInCalls,
-              QStringList({"ReadSetDat", "ApplySetDatAllChinese", "LoadLesson", "ApplySetDatOffsets", "MaskSentence",
+              QStringList({"ReadSetDat", "ApplySetDatAllChinese", "LoadLesson", "ShowEnglishChineseCommand_Click",
+                           "UpdateScrollBars", "MaskSentence", "TextScrollToSen", "AllWordScrollToWord", "ApplyMode",
+                           "SetCurrentWord", "SetWordCommand", "SetAllSetPos", "ApplySetDatOffsets", "MaskSentence",
                            "UpdateScrollBars", "TextScrollToSen", "AllWordScrollToWord", "ApplySetDatWriteMode"}));
     // Pools: 200 hidden copies of each template, fonts taken from the templates first.
     EXPECT_EQ(f.SenWordLabel.ubound(), 200);
@@ -92,9 +94,10 @@ TEST_F(Form1Test, DictationKindMovesTheUnreachableDictationMode)
 TEST_F(Form1Test, FillInModeStartsWithTheRecordingPausedAtTheSentence)
 {
     folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat({{3, "9"}}));
-    Form1 &f = start();
-    const QStringList tail = f.StandInCalls.mid(f.StandInCalls.size() - 3);
-    EXPECT_EQ(tail, QStringList({"VoiceSetPosition", "VoicePlay", "VoicePause"}));
+    start();
+    // The backup engine: the start point of sentence 2 in ms, played and stopped at once.
+    const QStringList tail = engines.log.mid(engines.log.size() - 3);
+    EXPECT_EQ(tail, QStringList({"mci1.From=2000", "mci1.Command=play", "mci1.Command=stop"}));
 }
 
 TEST_F(Form1Test, EveryStartIsAtNormalRateWithOnlySavedChecks)

@@ -1,0 +1,35 @@
+#include "lesson/wrap_label.h"
+
+#include "toolkit/label.h"
+#include "toolkit/values.h"
+
+int WrappedLineCount(double oneLineWidth, double wrapWidth)
+{
+    if (!(oneLineWidth > wrapWidth))
+        return 1;
+    bool ok = false;
+    const long long n = tk::IntDiv(oneLineWidth + 45, wrapWidth, &ok);
+    // A width of nothing (or less) would put every character on a line of its own: the label
+    // stays on one line instead.
+    if (!ok || tk::roundHalfEven(wrapWidth) <= 0)
+        return 1;
+    return static_cast<int>(n + 1);
+}
+
+bool WrapLabel(tk::Label &label, double wrapWidth, const tk::Label &probe)
+{
+    // Measured on one line first, whatever size the label was given before (switching auto-size
+    // on again is what measures it).
+    label.setWordWrap(false);
+    label.setAutoSize(false);
+    label.setAutoSize(true);
+    const double oneLine = label.width();
+    const int lines = WrappedLineCount(oneLine, wrapWidth);
+    if (lines <= 1)
+        return false;
+    label.setAutoSize(false);
+    label.setHeight(lines * probe.height());
+    label.setWidth(wrapWidth);
+    label.setWordWrap(true);
+    return true;
+}

@@ -1,0 +1,101 @@
+// The default engine's two borderless player windows. VoiceForm holds the main player (the
+// lesson's sound, and the big video in media mode) and the hidden word-sound player; VideoForm
+// holds the muted small video player shown over the small video panel. They exist only while
+// the default engine is in use: creating them is how the program learns whether the player can
+// start on this machine at all.
+#pragma once
+
+#include "media/player.h"
+#include "toolkit/form.h"
+
+#include <functional>
+#include <memory>
+
+class VoiceFormWindow : public tk::Form {
+public:
+    VoiceFormWindow();
+    ~VoiceFormWindow() override;
+
+    // Both nullptr when the player could not be created.
+    std::unique_ptr<media::Player> WindowsMediaPlayer1;
+    std::unique_ptr<media::Player> WindowsMediaPlayer2;
+
+protected:
+    // The big video fills the window, whoever changes its size.
+    void geometryChanged() override;
+    void resized() override;
+
+private:
+    void fillWithVideo();
+};
+
+class VideoFormWindow : public tk::Form {
+public:
+    VideoFormWindow();
+    ~VideoFormWindow() override;
+
+    // Raises onLoad only when the small video player was created.
+    void load() override;
+    std::function<void()> onLoad;
+
+    std::unique_ptr<media::Player> WindowsMediaPlayer1;
+};
+
+// A player window that may or may not exist, kept on Form1 under the window's name. Its place
+// is remembered while the window is absent, so a window created later appears where the last
+// placement put it.
+template <class W>
+class PlayerWindow {
+public:
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+
+    bool exists() const { return window_ != nullptr; }
+    W *get() const { return window_.get(); }
+    W *operator->() const { return window_.get(); }
+
+    W &create()
+    {
+        window_ = std::make_unique<W>();
+        if (placed_) {
+            window_->move(Left, Top, Width, Height);
+        } else {
+            Left = window_->left();
+            Top = window_->top();
+            Width = window_->width();
+            Height = window_->height();
+        }
+        return *window_;
+    }
+    void destroy() { window_.reset(); }
+
+    void move(double left, double top, double width, double height)
+    {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+        placed_ = true;
+        if (window_)
+            window_->move(left, top, width, height);
+    }
+    void move(double left, double top) { move(left, top, Width, Height); }
+
+    void show()
+    {
+        if (window_)
+            window_->show();
+    }
+    void hide()
+    {
+        if (window_)
+            window_->hide();
+    }
+    bool visible() const { return window_ && window_->visible(); }
+
+private:
+    std::unique_ptr<W> window_;
+    bool placed_ = false;
+};

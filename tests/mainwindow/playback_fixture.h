@@ -1,0 +1,107 @@
+// The started window with its lesson recording open in one of the two engines, and a trace of
+// what the listener hears: each start of play (the sentence shown and the position it starts
+// from) and each stop, with its time on the virtual clock.
+#pragma once
+
+#include "form1_fixture.h"
+
+#include <QStringList>
+
+namespace fixture {
+
+enum class Engine { Backup, Default };
+
+inline const char *engineName(Engine e)
+{
+    return e == Engine::Backup ? "Backup" : "Default";
+}
+
+class PlaybackTest : public Form1Test {
+protected:
+    // Starts the window, puts the engine in use and opens lesson 1's recording in it, with the
+    // loop idle and the player paused.
+    Form1 &startWith(Engine engine)
+    {
+        Form1 &f = start();
+        if (engine == Engine::Default) {
+            f.LoadVideoForm();
+            f.Option4.setValue(true);
+        } else {
+            f.Option3.setValue(true);
+        }
+        EXPECT_EQ(f.Option3.value(), engine == Engine::Backup);
+        f.VoiceFile = recording();
+        f.VoiceSet();
+        f.VoiceOpen();
+        f.ReadTimer.setEnabled(false);
+        f.CloseTimer();
+        f.VoicePause();
+        return f;
+    }
+
+    QString recording() const { return folder.filePath(QStringLiteral("Sound/新英语900句/1.mp3")); }
+
+    // Sentence `sen` made current in mode `mode`, as a sentence step makes it.
+    void show(Form1 &f, int mode, int sen)
+    {
+        f.ModeIndex = mode;
+        f.SenIndex = sen;
+        f.ShowSen();
+    }
+
+    media::FakeMciDevice &mci(Form1 &f) { return static_cast<media::FakeMciDevice &>(*f.MMControl2); }
+    media::FakePlayer *player(Form1 &f) { return static_cast<media::FakePlayer *>(f.mainPlayer()); }
+
+    bool playing(Form1 &f)
+    {
+        if (f.Option3.value())
+            return mci(f).mode() == media::MciDevice::Mode::Playing;
+        return player(f) && player(f)->isPlaying();
+    }
+    double seconds(Form1 &f)
+    {
+        if (f.Option3.value())
+            return static_cast<double>(mci(f).position()) / 1000.0;
+        return player(f) ? player(f)->currentPosition() : 0;
+    }
+
+    // Watches the player every 10 ms from now on; times are ms from the start of the watch.
+    class Trace {
+    public:
+        Trace(PlaybackTest &t, Form1 &f) : t_(t), f_(f), origin_(t.clock().nowMs()) { look(); }
+
+        // Runs the clock for ms, looking after every 10 ms.
+        void run(qint64 ms)
+        {
+            for (qint64 done = 0; done < ms; done += 10) {
+                t_.clock().advance(10);
+                look();
+            }
+        }
+        // Looks now, after the test itself did something.
+        void look()
+        {
+            const bool now = t_.playing(f_);
+            if (now != playing_) {
+                const qint64 at = t_.clock().nowMs() - origin_;
+                const QString where = QString::number(t_.seconds(f_), 'g', 6);
+                events << (now ? QStringLiteral("play %1 from %2 @%3").arg(f_.SenIndex).arg(where).arg(at)
+                               : QStringLiteral("stop at %1 @%2").arg(where).arg(at));
+            }
+            playing_ = now;
+        }
+
+        QStringList events;
+
+    private:
+        PlaybackTest &t_;
+        Form1 &f_;
+        qint64 origin_;
+        bool playing_ = false;
+    };
+};
+
+// The same tests under each engine.
+class EachEngine : public PlaybackTest, public ::testing::WithParamInterface<Engine> {};
+
+} // namespace fixture
