@@ -63,6 +63,8 @@ TEST_F(MpvPlayerTest, PlaysOnlyWhenToldAndThePositionFollowsPlayAndPause)
     EXPECT_GT(gained, 0.3 * took);
     EXPECT_LT(gained, 1.5 * took);
 
+    // The pause reaches the decoder a moment later; from then on the position holds.
+    pumpFor(100);
     const double paused = player->currentPosition();
     pumpFor(300);
     EXPECT_NEAR(player->currentPosition(), paused, 0.01);

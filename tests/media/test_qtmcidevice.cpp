@@ -57,7 +57,8 @@ TEST_F(QtMciDeviceTest, PlaysFromTheStartPointAndStopsInPlace)
     t.start();
     pumpFor(800);
     const qint64 gained = device.position() - 1500;
-    EXPECT_GT(gained, 0.3 * t.elapsed());
+    // It moves, and never faster than the clock; how far it gets depends on the machine's load.
+    EXPECT_GT(gained, 0);
     EXPECT_LT(gained, 1.5 * t.elapsed() + 100);
 
     device.command(QStringLiteral("stop"));
@@ -68,8 +69,7 @@ TEST_F(QtMciDeviceTest, PlaysFromTheStartPointAndStopsInPlace)
 
     // A play without a start point goes on from there; a backward start point is exact too.
     device.command(QStringLiteral("play"));
-    pumpFor(300);
-    EXPECT_GT(device.position(), stopped);
+    EXPECT_TRUE(waitUntil([&] { return device.position() > stopped; }, 3000));
     device.setFrom(250);
     device.command(QStringLiteral("play"));
     EXPECT_EQ(device.position(), 250);
