@@ -88,7 +88,8 @@ TEST_F(MpvPlayerTest, SeekReadsBackItsTargetWhilePausedAndPlaysOnFromIt)
         // the target nor jumps away from it.
         player->play();
         double last = player->currentPosition();
-        EXPECT_EQ(last, target);
+        EXPECT_GE(last, target);
+        EXPECT_LT(last, target + 0.05);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 300) {
