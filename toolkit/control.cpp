@@ -114,9 +114,11 @@ void Control::setVisible(bool v)
     if (v == visible_)
         return;
     visible_ = v;
-    if (isWindowless())
-        updateContainer();
-    else if (QWidget *w = widget(); w && w->parentWidget())
+    // Repaint the area on hiding too: what the control covered must be painted over.
+    if (isWindowless()) {
+        if (container_)
+            container_->updatePixels(paintBounds());
+    } else if (QWidget *w = widget(); w && w->parentWidget())
         w->setVisible(v);
     appearanceChanged();
 }
@@ -332,8 +334,9 @@ void Control::raiseLoad()
 
 void Control::updateContainer()
 {
+    // Through paintBounds(): a horizontal line has no height of its own but paints its stroke.
     if (container_ && visible_)
-        container_->updateArea(left_, top_, width_, height_);
+        container_->updatePixels(paintBounds());
 }
 
 void Control::applyWidgetGeometry()
