@@ -57,4 +57,62 @@ void Form1::DesignLessonCore()
     WriteWordLine[0].setBorderColor(tk::RGB(128, 128, 128));
     for (tk::Line *l : {&ClickWordLine[0], &WriteWordLine[0], &CurrentWordSenLine[0]})
         l->setVisible(false);
+
+    // The copies of the lesson title in the translation and full-text panels, and the hidden
+    // one that keys the lesson's results entry.
+    Label1.load(13);
+    Label1[13].setContainer(&TextModePicture);
+    Label1.load(1);
+    Label1[1].setContainer(&AllWordModePicture);
+    for (int i : {13, 1}) {
+        Label1[i].setBackStyle(0);
+        Label1[i].setAutoSize(true);
+        Label1[i].move(210, 90, 0, 180);
+        Label1[i].setVisible(true);
+    }
+    Label1.load(7);
+    Label1[7].setContainer(&SoftPicture);
+
+    // What the load fills of the dictation results: the book's list, kept out of sight until
+    // the results panel shows it, and the progress bar of the dictation panel's strip.
+    List3.setContainer(&SoftPicture);
+    List3.move(0, 0, 2000, 1000);
+    ProgressImage.setContainer(&ShowResultsPicture);
+    ProgressImage.move(1140, 105, 1125, 210);
+    ProgressPicture.setContainer(&ShowResultsPicture);
+    ProgressPicture.move(1170, 142, 1080, 135);
+    ProgressPicture.setBorderStyle(0);
+    ProgressPicture.setBackColor(tk::RGB(240, 247, 255));
+    WidthPicture.setContainer(&ProgressPicture);
+    WidthPicture.move(-1080, 0, 1080, 150);
+    WidthPicture.setBorderStyle(0);
+    WidthPicture.setBackColor(tk::RGB(0, 0, 192));
+    Image1.setContainer(&ShowResultsPicture);
+    Image1.setPicture(tk::art::picture(QStringLiteral("icon.results")));
+    Image1.move(2370, 82, 240, 240);
+    Image1.setToolTipText(QStringLiteral("查看听写成绩"));
+
+    // The step buttons of every sentence panel.
+    const std::pair<tk::CommandButton *, void (Form1::*)()> steps[] = {
+        {&SenBegainCommand, &Form1::SenBegainCommand_Click},
+        {&SenBackCommand, &Form1::SenBackCommand_Click},
+        {&SenNextCommand, &Form1::SenNextCommand_Click},
+        {&VoiceBegainCommand, &Form1::VoiceBegainCommand_Click},
+        {&VoiceBackCommand1, &Form1::VoiceBackCommand1_Click},
+        {&VoiceNextCommand, &Form1::VoiceNextCommand_Click},
+        {&WordBegainCommand, &Form1::WordBegainCommand_Click},
+        {&WordBackCommand, &Form1::WordBackCommand_Click},
+        {&WordNextCommand, &Form1::WordNextCommand_Click},
+        {&WriteSenBegainCommand, &Form1::WriteSenBegainCommand_Click},
+        {&WriteSenBackCommand, &Form1::WriteSenBackCommand_Click},
+        {&WriteSenNextCommand, &Form1::WriteSenNextCommand_Click},
+        {&WriteBegainCommand, &Form1::WriteBegainCommand_Click},
+        {&WriteBackCommand, &Form1::WriteBackCommand_Click},
+        {&WriteNextCommand, &Form1::WriteNextCommand_Click},
+        {&VideoBegainCommand, &Form1::VideoBegainCommand_Click},
+        {&VideoBackCommand, &Form1::VideoBackCommand_Click},
+        {&VideoNextCommand, &Form1::VideoNextCommand_Click},
+    };
+    for (const auto &[button, step] : steps)
+        button->events().click = tk::handler(this, step);
 }

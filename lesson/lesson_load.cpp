@@ -1,12 +1,17 @@
-// Opening a lesson: its file read into the records and the display elements, the full text
-// laid out and the start sentence shown in every panel; or, when the file is missing or cannot
-// be read, the previous lesson kept with its tree node selected again. The recording, the
-// results and the dictation progress come with their subsystems.
+// Opening a lesson: its file read into the records and the display elements, its recording
+// opened, the book's results loaded, the full text laid out and the start sentence shown in
+// every panel in the current mode; or, when the file is missing or cannot be read, the
+// previous lesson kept with its tree node selected again.
 #include "mainwindow/form1.h"
 
 #include "lesson/lesson_format.h"
+#include "lesson/recording.h"
+#include "practice/results_file.h"
+#include "toolkit/modal.h"
 #include "toolkit/paths.h"
 #include "toolkit/values.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -17,100 +22,194 @@ bool isTextModeBook(const QString &book)
            book == QStringLiteral("新概念英语第四册");
 }
 
+bool fileExists(const QString &relativePath)
+{
+    const QString path = tk::appPath(relativePath);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 } // namespace
 
 void Form1::LoadLesson()
 {
-    StandInCalls << QStringLiteral("LoadLesson");
+    // The previous lesson's reading stops before anything changes: a tick while the new lesson
+    // is half open (the missing-recording box is modal, and timers tick under it) would step the
+    // old lesson's elements and could save its records under the new lesson's name.
+    ReadTimer.setEnabled(false);
+    AllReadTimer.setEnabled(false);
+    for (tk::Timer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7})
+        t->setEnabled(false);
+
     // 1. Every load starts with the media panel's play button hidden.
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
 
-    // 2. A missing, unreadable or refused file keeps the lesson that is open.
-    const QString path = tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(BookName).arg(LessonNum));
-    const bool read = !BookName.isEmpty() && !path.isEmpty() && LessonRichTextBox.loadFile(path);
-    const QString text = read ? LessonRichTextBox.text() : QString();
-    const lesson::LessonTextCheck check = lesson::CheckLessonText(text);
-    if (!read || !check.accepted) {
+    // 2. A missing file, one that cannot be read and one without a sentence all keep the lesson
+    // that is open. Read into a store of its own, so a refused file leaves nothing behind.
+    tk::RichTextStore file;
+    const QString path = BookName.isEmpty()
+                             ? QString()
+                             : tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(BookName).arg(LessonNum));
+    const bool readable = !path.isEmpty() && file.loadFile(path);
+    const QString text = readable ? file.text() : QString();
+    if (!readable || !lesson::CheckLessonText(text).accepted) {
         LessonNodeIndex = LastLessonNodeIndex;
         LessonNum = LastLessonNum;
         BookName = LastBookName;
         TreeView1.setSelectedItem(LessonNodeIndex);
-        if (LessonLoaded) {
-            SetPos();
-            SetCurrentWord();
-            SetWordCommand();
-            SetAllSetPos();
-        }
-        return;
-    }
-
-    // 3.
-    LastLessonNodeIndex = LessonNodeIndex;
-    LastLessonNum = LessonNum;
-    LastBookName = BookName;
-
-    // 4-5. Both pages at their tops, with the widths the new lines wrap in.
-    MoveImage.setTop(255);
-    MainPicture.move(0, 0, TextPicture.width() - 300, MainPicture.height());
-    AllWordMainPicture.move(0, 0, AllWordTextPicture.width() - 300, AllWordMainPicture.height());
-    AllWordMoveImage.setTop(255);
-    TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
-
-    // 6. The text as read; 10: the done count grows while the elements are built.
-    LessonText = text;
-    WriteCountLabel.setCaption(QStringLiteral("0"));
-
-    // 11. The title: the node's path after the book.
-    if (tk::Node *node = TreeView1.nodes().item(LessonNodeIndex)) {
-        const QString full = node->fullPath();
-        const qsizetype sep = full.indexOf(QLatin1Char('\\'));
-        const QString title = sep < 0 ? full : full.mid(sep + 1);
-        for (int i : {13, 7, 1, 45}) {
-            if (!Label1.exists(i))
-                Label1.load(i);
-            Label1[i].setCaption(title);
-        }
-    }
-
-    // 13-15.
-    LessonTextLen = static_cast<int>(text.size());
-    SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(text).size()));
-    BuildLessonElements();
-    LessonLoaded = true;
-    LoadedBookName = BookName;
-    LoadedLessonNum = LessonNum;
-
-    // 16-17. The full text's layout by its show-Chinese option.
-    if (tk::textEqualsNumber(AllChineseCheck, 0)) {
-        if (isTextModeBook(BookName))
-            ShowTextModeCommand_Click();
-        else
-            OnlyShowEnglishCommand_Click();
+        // Its reading has just been stopped; the player must not run on to the recording's end.
+        if (LessonLoaded)
+            VoicePause();
     } else {
-        AllChineseCheck = QStringLiteral("1");
-        ShowEnglishChineseCommand_Click();
-    }
-    UpdateScrollBars();
+        // 3.
+        LastLessonNodeIndex = LessonNodeIndex;
+        LastLessonNum = LessonNum;
+        LastBookName = BookName;
 
-    // 18-20. The start sentence; the display sets the buttons fully from it.
-    SenIndex = LastSenIndex;
-    const int n = SenCountLabel.caption().toInt();
-    for (tk::CommandButton *b : nextButtons())
-        b->setEnabled(true);
-    if (SenIndex == 1)
-        for (tk::CommandButton *b : backButtons())
-            b->setEnabled(false);
-    if (SenIndex == n)
+        // 4-5. Both pages at their tops, with the widths the new lines wrap in.
+        MoveImage.setTop(255);
+        MainPicture.move(0, 0, TextPicture.width() - 300, MainPicture.height());
+        AllWordMainPicture.move(0, 0, AllWordTextPicture.width() - 300, AllWordMainPicture.height());
+        AllWordMoveImage.setTop(255);
+        TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
+
+        // 6.
+        LessonRichTextBox.setText(text);
+        LessonText = text;
+
+        // 7-8. The recording by the book's sound rule; a grouped book's lesson outside its table
+        // has none.
+        VoiceSet();
+        const QString recording = lesson::RecordingOf(BookName, LessonNum);
+        VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
+        VoiceOpen();
+
+        // 9. The load goes on once the learner has closed the box.
+        if (const auto notice = lesson::MissingRecordingMessage(BookName, LessonNum, fileExists))
+            tk::MsgBox(notice->text, tk::vbOKOnly | tk::vbInformation, notice->title);
+
+        // 10. The done count grows while the elements are built.
+        WriteCountLabel.setCaption(QStringLiteral("0"));
+
+        // 11. The title: the node's path after the book.
+        QString title;
+        if (tk::Node *node = TreeView1.nodes().item(LessonNodeIndex)) {
+            const QString full = node->fullPath();
+            const qsizetype sep = full.indexOf(QLatin1Char('\\'));
+            title = sep < 0 ? full : full.mid(sep + 1);
+        }
+        Label1[13].setCaption(title);
+        Label1[7].setCaption(Label1[13].caption());
+        Label1[1].setCaption(Label1[13].caption());
+        Label1[45].setCaption(Label1[1].caption());
+
+        // 12. The book's results: a missing or unreadable file gives none, never the previous
+        // book's.
+        List3.clear();
+        LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
+        for (const QString &line : practice::ResultsText::parse(LessonResultsRichTextBox.text()).lessonLoadLines())
+            List3.addItem(line);
+
+        // 13-15.
+        LessonTextLen = static_cast<int>(text.size());
+        SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(text).size()));
+        BuildLessonElements();
+        LessonLoaded = true;
+        LoadedBookName = BookName;
+        LoadedLessonNum = LessonNum;
+
+        // 16-17. The full text's layout by its show-Chinese option.
+        if (tk::textEqualsNumber(AllChineseCheck, 0)) {
+            AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+            if (isTextModeBook(BookName))
+                ShowTextModeCommand_Click();
+            else
+                OnlyShowEnglishCommand_Click();
+        } else {
+            AllChineseCheck = QStringLiteral("1");
+            AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+            ShowEnglishChineseCommand_Click();
+            TipPicture.setVisible(false);
+        }
+        UpdateScrollBars();
+
+        // 18-20. The start sentence; the display then sets the buttons fully from it.
+        SenIndex = LastSenIndex;
+        const int n = SenCountLabel.caption().toInt();
         for (tk::CommandButton *b : nextButtons())
-            b->setEnabled(false);
-    ShowSen();
-    SenPlaySound();
-    ApplyMode();
+            b->setEnabled(true);
+        if (SenIndex == 1)
+            for (tk::CommandButton *b : backButtons())
+                b->setEnabled(false);
+        if (SenIndex == n)
+            for (tk::CommandButton *b : nextButtons())
+                b->setEnabled(false);
+        ShowSen();
+        SenPlaySound();
+        ApplyMode();
 
-    // 28.
-    SetPos();
-    SetCurrentWord();
-    SetWordCommand();
+        // 21-23. The dictation progress: the fill slides in from the left, out of sight with
+        // nothing done and filling the bar with every sentence done.
+        const int done = WriteCountLabel.caption().toInt();
+        Label1[27].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
+        SetProgressPos();
+        Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
+        WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
+    }
+
+    // 24-30 run for whichever lesson is loaded now; with none ever loaded (a missing saved
+    // lesson at start) there is nothing for the lesson's own steps to work on.
+    if (LessonLoaded) {
+        // 24.
+        const lesson::MediaRange range = lesson::MediaRangeOf(
+            LessonText, SenStart, Option3.value() ? lesson::EngineUnit::Milliseconds : lesson::EngineUnit::Seconds);
+        MediaStart = range.MediaStart;
+        MediaLength = range.MediaLength;
+
+        // 25. Revealed sentences are covered again.
+        if (tk::textEqualsNumber(PointMode, 1))
+            PointChinese();
+        else if (tk::textEqualsNumber(PointMode, 2))
+            PointEnglish();
+        else if (tk::textEqualsNumber(PointMode, 3))
+            PointEnglishChinese();
+    }
+
+    // 26.
+    WriteText.setText(QString());
+
+    if (LessonLoaded) {
+        // 27. Media mode plays on from the current sentence.
+        if (ModeIndex == 5) {
+            ReadTimer.setEnabled(false);
+            AllReadTimer.setEnabled(true);
+            VideoReadCommand.setVisible(true);
+            VideoPauseCommand.setVisible(false);
+            VoiceSetPosition();
+            VideoReadCommand_Click();
+        }
+
+        // 28.
+        SetPos();
+        SetCurrentWord();
+        SetWordCommand();
+    }
     SetAllSetPos();
+
+    // 29.
+    Picture13.setLeft(width() - Picture13.width() - 700);
+    Picture13.setTop(1800);
+    Picture14.setLeft(width() - Picture14.width() - 600);
+
+    // 30. Sentence numbers or speaker icons in the full text, by the number switch's caption.
+    if (Form2.ShowIndex.enabled()) {
+        const bool numbers = Form2.ShowIndex.caption() == QStringLiteral("隐藏句子序号");
+        const int n = SenCountLabel.caption().toInt();
+        for (int i = 1; i <= n; ++i) {
+            if (tk::Label *l = SenNumLabel.at(i))
+                l->setVisible(numbers);
+            if (tk::Image *img = AllVoiceImage.at(i))
+                img->setVisible(!numbers);
+        }
+    }
 }

@@ -42,6 +42,10 @@ struct LessonCoreState {
     int SenIndex = 0;
     int LastSenIndex = 0;
     QString ListBookName;
+    // Media mode plays on from MediaStart to MediaStart + MediaLength (the end of the lesson's
+    // last sentence), in the engine's unit.
+    double MediaStart = 0;
+    double MediaLength = 0;
 
     // The current sentence as the display read it from its record.
     QString SenNote;

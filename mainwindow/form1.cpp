@@ -22,6 +22,8 @@ Form1::Form1()
     DesignPractice();
     DesignPlayback();
     DesignLessonCore();
+    DesignModes();
+    DesignWindowHandling();
 }
 
 Form1::~Form1() = default;

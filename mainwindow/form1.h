@@ -6,14 +6,17 @@
 #include "lesson/lesson_state.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/mainwindow_state.h"
+#include "mainwindow/set_record.h"
 #include "playback/playback_state.h"
 #include "practice/practice_state.h"
 #include "textviews/textviews_state.h"
 #include "toolkit/form.h"
 
+#include <QObject>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 class Form1 : public tk::Form,
               public MainWindowState,
@@ -55,7 +58,39 @@ public:
 
     // ---- lesson core: the shared sentence steps ------------------------------------------------
     void SenBegainCommand_Click();
+    void SenBackCommand_Click();
     void SenNextCommand_Click();
+    // The step buttons of the other panels; each goes through the three shared steps.
+    void VoiceBegainCommand_Click();
+    void VoiceBackCommand1_Click();
+    void VoiceNextCommand_Click();
+    void WordBegainCommand_Click();
+    void WordBackCommand_Click();
+    void WordNextCommand_Click();
+    void WriteSenBegainCommand_Click();
+    void WriteSenBackCommand_Click();
+    void WriteSenNextCommand_Click();
+    void WriteBegainCommand_Click();
+    void WriteBackCommand_Click();
+    void WriteNextCommand_Click();
+    void VideoBegainCommand_Click();
+    void VideoBackCommand_Click();
+    void VideoNextCommand_Click();
+
+    // ---- main window: mode switching -----------------------------------------------------------
+    void TabImage_Click(int Index);
+    void TabImage_MouseMove(int Index, int button, int shift, double x, double y);
+    void ApplyMode();
+    void SetModeFocus();
+    void PlaceLessonTree();
+
+    // ---- stand-ins for what lesson loading and mode switching call of later subsystems -------
+    void SetProgressPos();
+    void PointChinese();
+    void PointEnglish();
+    void PointEnglishChinese();
+    void VideoReadCommand_Click();
+    void WordRestCommand_Click();
 
     // ---- playback ----------------------------------------------------------------------------
     void SetPos();
@@ -100,12 +135,55 @@ public:
     // ---- practice ----------------------------------------------------------------------------
     void NextWriteWord();
 
-    // ---- stand-ins for procedures whose subsystems arrive later -------------------------------
+    // ---- main window: settings file, option menus, keys, window handling and exit -----------
+    // Writes every option, the position and the window state to Set.dat.
+    void SetDat();
+    // The start's four steps of Set.dat: fields 10 to 32, 34, 35, 1, 2, 3, 8, 9 (read here);
+    // field 7 before the lesson load; 4, 5 and 6 after it; 33 after the view centring.
     void ReadSetDat();
-    QString SetDatField(int n) const;
     void ApplySetDatAllChinese();
     void ApplySetDatOffsets();
     void ApplySetDatWriteMode();
+    // Sentence study's Chinese line, note box and placeholder as SenChineseCheck says.
+    void ApplySenChineseCheck();
+    // The option menus' openers on the panels.
+    void SenModeSetImage_Click();
+    void WriteSetImage_Click();
+    void WriteSetLabel_Click();
+    void PrintSetImage_Click();
+    void OptionCommand_Click();
+    // The key map; the key always goes on to the focused control.
+    void Form1_KeyDown(int &KeyCode, int Shift);
+    void Form1_KeyUp(int &KeyCode, int Shift);
+    // The borderless window's own frame: drag, layout toggle, minimise, close boxes, exit.
+    void Form1_MouseDown(int Button, int Shift, double X, double Y);
+    void Form1_MouseMove(int Button, int Shift, double X, double Y);
+    void Form1_DblClick();
+    void FaceImage_DblClick(int Index);
+    void MiniCommand_Click();
+    void Command12_Click(int Index);
+    void ExitCommand_Click();
+    void mailLabel_Click();
+    void MiniLabel_MouseDown(int Button, int Shift, double X, double Y);
+    void MiniLabel_MouseUp(int Button, int Shift, double X, double Y);
+    void SenModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    // The end of the desktop session (SIGTERM, SIGHUP) runs the exit button's sequence.
+    void WatchSessionEnd();
+    // Stand-ins the keys and the window reach until window sizing and the practice modes come.
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+    void Command1_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void CueEnglishCommand_Click();
+    void CueChineseCommand_Click();
+    void LookUpWord();
+    void SetCue();
+
+    // ---- stand-ins for procedures whose subsystems arrive later -------------------------------
     void MaskSentence();
     void SetCurrentWord();
     void SetWordCommand();
@@ -118,8 +196,6 @@ public:
     void TextScrollToSen();
     void AllWordScrollToWord();
     void SetAllSetPos();
-    void ApplyMode();
-    void SetModeFocus();
 
     // Names of the stand-ins in the order they ran, so the start-up order can be checked.
     QStringList StandInCalls;
@@ -130,6 +206,20 @@ private:
     void DesignPlayback();
     void DesignTextViews();
     void DesignPractice();
+    // The mode tabs' handlers and the controls the mode switch arranges.
+    void DesignModes();
 
-    QStringList SetDatFields;
+protected:
+    // ---- main window: a close by the window manager exits; leaving the window lets Ctrl go --
+    bool queryClose() override;
+    void deactivated() override;
+
+private:
+    // ---- main window: settings file and keys ---------------------------------------------------
+    void DesignWindowHandling();
+    // Set.dat as read at start; WinTimer cuts field 6 from it.
+    mainwindow::SetRecord SetDatRead;
+    // Follows Ctrl through the mouse events too.
+    std::unique_ptr<QObject> CtrlWatcher;
+    bool Exiting = false;
 };

@@ -1,14 +1,24 @@
 #include "mainwindow/form2.h"
 
-const std::array<const char *, 8> kReadCountCaptions = {"不朗读", "1次", "2次", "3次", "5次", "8次", "10次", "20次"};
-const std::array<const char *, 9> kReadIntervalCaptions = {"无间隔", "1秒", "2秒", "3秒", "5秒", "10秒", "20秒", "30秒", "60秒"};
+#include "mainwindow/form1.h"
+#include "mainwindow/set_record.h"
+
+using mainwindow::kAdvanceItems;
+using mainwindow::kPassMarkItems;
+using mainwindow::kReadCountItems;
+using mainwindow::kReadIntervalItems;
 
 namespace {
+
 void name(tk::Menu &m, const char *n, const char *caption)
 {
     m.setName(QString::fromLatin1(n));
     m.setCaption(QString::fromUtf8(caption));
 }
+
+const QString kShowChinese = QStringLiteral("显示中文");
+const QString kHideChinese = QStringLiteral("隐藏中文");
+
 } // namespace
 
 void Form2::buildFamily(tk::Menu &top, ReadFamily &f, const QString &readName, const QString &timeName)
@@ -19,12 +29,12 @@ void Form2::buildFamily(tk::Menu &top, ReadFamily &f, const QString &readName, c
     f.TimeMenu.setCaption(QStringLiteral("间隔时间"));
     for (size_t k = 0; k < f.Read.size(); ++k) {
         f.Read[k].setName(readName + QString::number(k));
-        f.Read[k].setCaption(QString::fromUtf8(kReadCountCaptions[k]));
+        f.Read[k].setCaption(kReadCountItems[k].caption.toString());
         f.ReadMenu.add(f.Read[k]);
     }
     for (size_t k = 0; k < f.Time.size(); ++k) {
         f.Time[k].setName(timeName + QString::number(k));
-        f.Time[k].setCaption(QString::fromUtf8(kReadIntervalCaptions[k]));
+        f.Time[k].setCaption(kReadIntervalItems[k].caption.toString());
         f.TimeMenu.add(f.Time[k]);
     }
     top.add(f.ReadMenu);
@@ -34,18 +44,39 @@ void Form2::buildFamily(tk::Menu &top, ReadFamily &f, const QString &readName, c
 Form2::Form2()
 {
     name(AllModeSet, "AllModeSet", "全文模式设置");
+    name(SetKeyWord, "SetKeyWord", "添加/取消重点词");
+    name(KeyWordColor, "KeyWordColor", "设置重点词颜色");
+    name(ShowIndex, "ShowIndex", "显示句子序号");
+    name(CopyText, "CopyText", "复制文本到剪切板");
+    for (tk::Menu *m : {&SetKeyWord, &KeyWordColor, &ShowIndex, &CopyText})
+        AllModeSet.add(*m);
+    AllModeSet.addSeparator();
+    name(BigFont, "BigFont", "放大字体");
+    name(SmallFont, "SmallFont", "缩小字体");
+    SmallFont.setEnabled(false); // the font starts at its smallest step
+    AllModeSet.add(BigFont);
+    AllModeSet.add(SmallFont);
+    AllModeSet.addSeparator();
     buildFamily(AllModeSet, All, QStringLiteral("AllModeRead"), QStringLiteral("AllReadTime"));
     name(PlayRate, "PlayRate", "播放速度");
     name(NormalRate, "NormalRate", "常速");
     name(SlowRate, "SlowRate", "慢速");
+    name(RateSet, "RateSet", "快捷键");
     NormalRate.setChecked(true); // every start is at normal rate
     PlayRate.add(NormalRate);
     PlayRate.add(SlowRate);
+    PlayRate.addSeparator();
+    PlayRate.add(RateSet);
     AllModeSet.add(PlayRate);
+    AllModeSet.addSeparator();
+    name(SelectPlayer, "SelectPlayer", "选择发音引擎");
+    AllModeSet.add(SelectPlayer);
 
     name(SenModeSet, "SenModeSet", "句子浏览设置");
     name(SenModeChinese, "SenModeChinese", "显示中文");
+    name(CopySen, "CopySen", "复制文本到剪切板");
     SenModeSet.add(SenModeChinese);
+    SenModeSet.add(CopySen);
     SenModeSet.addSeparator();
     buildFamily(SenModeSet, Sen, QStringLiteral("SenModeRead"), QStringLiteral("SenReadTime"));
     SenModeSet.addSeparator();
@@ -73,15 +104,18 @@ Form2::Form2()
     WriteSet.add(WordModeMenu);
     WriteSet.addSeparator();
     name(WriteSet0, "WriteSet0", "设置过关分数");
-    static const char *const markCaptions[] = {"100分", "90分", "80分", "70分", "60分"};
     for (size_t k = 0; k < WriteSetMark.size(); ++k) {
-        WriteSetMark[k].setName(QStringLiteral("WriteSet%1").arg(k + 1));
-        WriteSetMark[k].setCaption(QString::fromUtf8(markCaptions[k]));
+        WriteSetMark[k].setName(kPassMarkItems[k].name.toString());
+        WriteSetMark[k].setCaption(kPassMarkItems[k].caption.toString());
     }
     // Lowest mark on top.
     for (size_t k = WriteSetMark.size(); k-- > 0;)
         WriteSet0.add(WriteSetMark[k]);
     WriteSet.add(WriteSet0);
+    name(WriteSet6, "WriteSet6", "查看评分标准");
+    name(LookResults, "LookResults", "查看听写成绩");
+    WriteSet.add(WriteSet6);
+    WriteSet.add(LookResults);
     WriteSet.addSeparator();
     name(SenSetChinese, "SenSetChinese", "显示中文");
     WriteSet.add(SenSetChinese);
@@ -92,6 +126,9 @@ Form2::Form2()
     name(PenModeMenu, "PenModeMenu", "选择听写模式");
     name(PenMode1, "PenMode1", "自由拼写模式");
     name(PenMode2, "PenMode2", "听写测试模式");
+    // Both ticked as built: the start sets this pair only when free spelling is the kind.
+    PenMode1.setChecked(true);
+    PenMode2.setChecked(true);
     PenModeMenu.add(PenMode1);
     PenModeMenu.add(PenMode2);
     PenModeSet.add(PenModeMenu);
@@ -104,15 +141,16 @@ Form2::Form2()
     ClickSet.addSeparator();
     buildFamily(ClickSet, Click, QStringLiteral("ClickModeRead"), QStringLiteral("ClickReadTime"));
 
-    name(CurrentWordSet, "CurrentWordSet", "单词填空设置");
+    name(CurrentWordModeSet, "CurrentWordModeSet", "单词填空设置");
+    name(SetTheWord, "SetTheWord", "使用说明");
     name(CurrentWordChinese, "CurrentWordChinese", "提示词义");
-    name(CurrentWordEnglish, "CurrentWordEnglish", "提示单词");
     name(CurrentWordRead, "CurrentWordRead", "提示读音");
     name(CurrentWordPron, "CurrentWordPron", "提示音标");
-    CurrentWordSet.add(CurrentWordChinese);
-    CurrentWordSet.add(CurrentWordEnglish);
-    CurrentWordSet.add(CurrentWordRead);
-    CurrentWordSet.add(CurrentWordPron);
+    name(CurrentWordEnglish, "CurrentWordEnglish", "提示单词");
+    CurrentWordModeSet.add(SetTheWord);
+    CurrentWordModeSet.addSeparator();
+    for (tk::Menu *m : {&CurrentWordChinese, &CurrentWordRead, &CurrentWordPron, &CurrentWordEnglish})
+        CurrentWordModeSet.add(*m);
 
     name(RightMenu, "RightMenu", "右键菜单");
     name(NormalPlay, "NormalPlay", "常速");
@@ -120,5 +158,165 @@ Form2::Form2()
     NormalPlay.setChecked(true);
     RightMenu.add(NormalPlay);
     RightMenu.add(SlowPlay);
-    name(ShowIndex, "ShowIndex", "隐藏句子序号");
+}
+
+void Form2::attach(Form1 &owner)
+{
+    form1_ = &owner;
+    const struct {
+        ReadFamily *family;
+        double *count;
+        tk::Timer *timer;
+        int countField;
+    } families[] = {
+        {&Sen, &owner.SenReadCount, &owner.Timer3, 10},  {&Write, &owner.WriteReadCount, &owner.Timer4, 12},
+        {&All, &owner.AllReadCount, &owner.Timer5, 14},  {&Click, &owner.ClickReadCount, &owner.Timer6, 16},
+        {&Pen, &owner.PenReadCount, &owner.Timer7, 18},
+    };
+    for (const auto &f : families) {
+        f.family->count = f.count;
+        f.family->timer = f.timer;
+        f.family->countField = f.countField;
+        for (int k = 0; k < int(f.family->Read.size()); ++k)
+            f.family->Read[size_t(k)].onClick = [this, fam = f.family, k] { ReadItem_Click(*fam, k); };
+        for (int k = 0; k < int(f.family->Time.size()); ++k)
+            f.family->Time[size_t(k)].onClick = [this, fam = f.family, k] { TimeItem_Click(*fam, k); };
+    }
+    for (int k = 0; k < int(WriteSetMark.size()); ++k)
+        WriteSetMark[size_t(k)].onClick = [this, k] { WriteSetMark_Click(k); };
+    SetPlayMode1.onClick = [this] { SetPlayMode1_Click(); };
+    SetPlayMode2.onClick = [this] { SetPlayMode2_Click(); };
+    SenModeChinese.onClick = [this] { SenModeChinese_Click(); };
+    ClickSetChinese.onClick = [this] { ClickSetChinese_Click(); };
+    SenSetChinese.onClick = [this] { SenSetChinese_Click(); };
+    RS1.onClick = [this] { RS1_Click(); };
+    RS2.onClick = [this] { RS2_Click(); };
+    RS3.onClick = [this] { RS3_Click(); };
+}
+
+// ---- reading options -------------------------------------------------------------------------
+
+void Form2::ReadItem_Click(ReadFamily &f, int Index)
+{
+    if (!form1_ || !f.count || Index < 0 || Index >= int(f.Read.size()))
+        return;
+    // The reading loop reads the count at its next decision; a series already under way ends
+    // at its next pause once the count is reached.
+    *f.count = kReadCountItems[size_t(Index)].value;
+    form1_->SetDatUnset.reset(size_t(f.countField));
+    for (int k = 0; k < int(f.Read.size()); ++k)
+        f.Read[size_t(k)].setChecked(k == Index);
+}
+
+void Form2::TimeItem_Click(ReadFamily &f, int Index)
+{
+    if (!f.timer || Index < 0 || Index >= int(f.Time.size()))
+        return;
+    // The timer is the only store of the interval; it is neither started nor stopped here.
+    f.timer->setInterval(kReadIntervalItems[size_t(Index)].value);
+    for (int k = 0; k < int(f.Time.size()); ++k)
+        f.Time[size_t(k)].setChecked(k == Index);
+}
+
+void Form2::WriteSetMark_Click(int Index)
+{
+    if (!form1_ || Index < 0 || Index >= int(WriteSetMark.size()))
+        return;
+    for (int k = 0; k < int(WriteSetMark.size()); ++k)
+        WriteSetMark[size_t(k)].setChecked(k == Index);
+    form1_->SetFraction = QString::number(kPassMarkItems[size_t(Index)].value);
+}
+
+void Form2::SetPlayMode1_Click()
+{
+    if (!form1_)
+        return;
+    form1_->PlayMode = kAdvanceItems[0].value;
+    form1_->SetDatUnset.reset(25);
+    SetPlayMode1.setChecked(true);
+    SetPlayMode2.setChecked(false);
+}
+
+void Form2::SetPlayMode2_Click()
+{
+    if (!form1_)
+        return;
+    form1_->PlayMode = kAdvanceItems[1].value;
+    form1_->SetDatUnset.reset(25);
+    SetPlayMode2.setChecked(true);
+    SetPlayMode1.setChecked(false);
+}
+
+// ---- show-Chinese switches ---------------------------------------------------------------------
+// Each caption names what choosing the item will do next. Sentence study tests its flag for 1,
+// the other two test theirs for 0, so an edited value outside 0 and 1 turns each one its own way.
+
+void Form2::SenModeChinese_Click()
+{
+    if (!form1_)
+        return;
+    Form1 &f = *form1_;
+    if (f.SenChineseCheck == 1) {
+        f.SenChineseCheck = 0;
+        SenModeChinese.setCaption(kShowChinese);
+    } else {
+        f.SenChineseCheck = 1;
+        SenModeChinese.setCaption(kHideChinese);
+    }
+    f.ApplySenChineseCheck();
+}
+
+void Form2::ClickSetChinese_Click()
+{
+    if (!form1_)
+        return;
+    Form1 &f = *form1_;
+    if (f.ClickChineseCheck == 0) {
+        ClickSetChinese.setCaption(kHideChinese);
+        f.ClickWordChineseLabel.setVisible(true);
+        f.ClickChineseCheck = 1;
+    } else {
+        ClickSetChinese.setCaption(kShowChinese);
+        f.ClickWordChineseLabel.setVisible(false);
+        f.ClickChineseCheck = 0;
+    }
+    f.SetDatUnset.reset(21);
+}
+
+void Form2::SenSetChinese_Click()
+{
+    if (!form1_)
+        return;
+    Form1 &f = *form1_;
+    if (f.WordChineseCheck == 0) {
+        f.WordChineseCheck = 1;
+        SenSetChinese.setCaption(kHideChinese);
+        f.WriteWordChineseLabel.setVisible(true);
+    } else {
+        f.WordChineseCheck = 0;
+        SenSetChinese.setCaption(kShowChinese);
+        f.WriteWordChineseLabel.setVisible(false);
+    }
+    f.SetDatUnset.reset(22);
+}
+
+// ---- reveal modes ------------------------------------------------------------------------------
+// They set no check marks: the opener sets them once the menu has closed.
+
+void Form2::RS1_Click()
+{
+    if (form1_)
+        form1_->PointChinese();
+}
+
+void Form2::RS2_Click()
+{
+    if (form1_)
+        form1_->PointEnglish();
+}
+
+void Form2::RS3_Click()
+{
+    if (form1_)
+        form1_->PointEnglishChinese();
 }

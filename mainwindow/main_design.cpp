@@ -1,8 +1,11 @@
 // The main window's own elements as they stand at design time.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/keys.h"
 #include "toolkit/artwork.h"
 #include "toolkit/design.h"
+
+#include <tuple>
 
 namespace {
 // Tab index and its Left, in the order the tabs stand from left to right; 4 and 7 share a place.
@@ -86,4 +89,137 @@ void Form1::DesignMainWindow()
     WinTimer.setName(QStringLiteral("WinTimer"));
     WinTimer.setInterval(10);
     WinTimer.onTimer = [this] { WinTimer_Timer(); };
+}
+
+// The borderless window's own buttons and links, the option menus' openers on the panels,
+// and the wiring of the main window's keys and mouse. Runs last, once every panel it puts
+// elements on stands.
+void Form1::DesignWindowHandling()
+{
+    Form2.attach(*this);
+
+    // Title strip.
+    FaceImage[0].setContainer(this);
+    FaceImage[0].move(10815, 0, 1170, 1560);
+    FaceImage[0].setPicture(tk::art::picture(QStringLiteral("skin.face")));
+    FaceImage.events().dblClick = tk::handler(this, &Form1::FaceImage_DblClick);
+    const struct { tk::CommandButton *button; double left, top, width, height; const char *art; } titleButtons[] = {
+        {&MiniCommand, 11085, 90, 300, 300, "button.min"},
+        {&MaxCommand, 11400, 120, 255, 270, "button.max"},
+        {&NormalCommand, 11400, 120, 255, 270, "button.restore"},
+        {&ExitCommand, 11655, 90, 300, 300, "button.close"},
+    };
+    for (const auto &b : titleButtons) {
+        b.button->setContainer(this);
+        b.button->move(b.left, b.top, b.width, b.height);
+        b.button->setPicture(tk::art::picture(QString::fromLatin1(b.art)));
+        b.button->zOrder(0);
+    }
+    NormalCommand.setVisible(false);
+    MiniCommand.events().click = tk::handler(this, &Form1::MiniCommand_Click);
+    MaxCommand.events().click = tk::handler(this, &Form1::MaxCommand_Click);
+    NormalCommand.events().click = tk::handler(this, &Form1::NormalCommand_Click);
+    ExitCommand.events().click = tk::handler(this, &Form1::ExitCommand_Click);
+
+    // The close boxes of the floating video box and of the engine panel.
+    Command12[0].setContainer(&Picture14);
+    Command12[0].setVisible(false);
+    Command12[0].setPicture(tk::art::picture(QStringLiteral("button.closebox")));
+    Command12[0].move(0, -15, 645, 315);
+    for (const auto &[index, box, left] : {std::tuple{1, &Picture13, 4050.0}, std::tuple{4, &Picture14, 2205.0}}) {
+        Command12.load(index);
+        Command12[index].setContainer(box);
+        Command12[index].move(left, -15, 645, 315);
+        Command12[index].setVisible(true);
+        Command12[index].zOrder(0);
+    }
+    Command12.events().click = tk::handler(this, &Form1::Command12_Click);
+
+    // The support mail hot spot, and the strip of links that no step shows.
+    mailLabel.setContainer(this);
+    mailLabel.move(2550, 8280, 90, 180);
+    mailLabel.setBackStyle(0);
+    mailLabel.setMousePointer(tk::HandPointer);
+    mailLabel.events().click = tk::handler(this, &Form1::mailLabel_Click);
+    Picture1.setContainer(this);
+    Picture1.move(3135, 9765, 2389, 420);
+    Picture1.setBorderStyle(0);
+    Picture1.setVisible(false);
+    const struct { tk::Label *label; double left; const char *caption; } links[] = {
+        {&EngineLinkLabel, 1335, "语音选项"},
+        {&MiniLabel, 435, "迷你模式"},
+    };
+    for (const auto &l : links) {
+        l.label->setContainer(&Picture1);
+        l.label->move(l.left, 135, 720, 180);
+        l.label->setCaption(QString::fromUtf8(l.caption));
+        l.label->setBackStyle(0);
+        l.label->setForeColor(0x5B381D);
+        l.label->setMousePointer(tk::HandPointer);
+    }
+    MiniLabel.events().mouseDown = tk::handler(this, &Form1::MiniLabel_MouseDown);
+    MiniLabel.events().mouseUp = tk::handler(this, &Form1::MiniLabel_MouseUp);
+
+    // The option menus' openers.
+    const std::pair<tk::Image *, tk::Container *> settings[] = {
+        {&SenModeSetImage, &SenModePicture},
+        {&WriteSetImage, &WriteWordModePicture},
+        {&PrintSetImage, &WriteModePicture},
+    };
+    for (const auto &[image, panel] : settings) {
+        image->setContainer(panel);
+        image->move(8340, 120, 390, 225);
+        image->setPicture(tk::art::picture(QStringLiteral("icon.settings")));
+        image->setMousePointer(tk::HandPointer);
+    }
+    SenModeSetImage.events().click = tk::handler(this, &Form1::SenModeSetImage_Click);
+    WriteSetImage.events().click = tk::handler(this, &Form1::WriteSetImage_Click);
+    PrintSetImage.events().click = tk::handler(this, &Form1::PrintSetImage_Click);
+    WriteSetLabel.setContainer(&WriteWordModePicture);
+    WriteSetLabel.setCaption(QStringLiteral("设置"));
+    WriteSetLabel.setBackStyle(0);
+    WriteSetLabel.setAutoSize(true);
+    WriteSetLabel.move(-875, 6675, 360, 180);
+    WriteSetLabel.setVisible(false);
+    WriteSetLabel.events().click = tk::handler(this, &Form1::WriteSetLabel_Click);
+    tk::applyPlaces({{&OptionCommand, 6240, 6660, 1200, 375, "选项"}});
+    OptionCommand.setContainer(&TextModePicture);
+    OptionCommand.setPicture(tk::art::picture(QStringLiteral("icon.options")));
+    OptionCommand.events().click = tk::handler(this, &Form1::OptionCommand_Click);
+
+    // Stand-ins for the fill-in, dictation and free-spelling elements the keys reach, until
+    // those panels are built: hidden, with their captions.
+    const std::pair<tk::CommandButton *, tk::Container *> keyButtons[] = {
+        {&Command1, &CurrentWordModePicture}, {&Command5, &CurrentWordModePicture},
+        {&Command6, &CurrentWordModePicture}, {&Command9, &CurrentWordModePicture},
+        {&Command2, &WriteWordModePicture},   {&Command3, &WriteWordModePicture},
+        {&CueEnglishCommand, &WriteModePicture}, {&CueChineseCommand, &WriteModePicture},
+    };
+    for (const auto &[button, panel] : keyButtons) {
+        button->setContainer(panel);
+        button->setVisible(false);
+    }
+    tk::applyPlaces({
+        {&Command1, 2445, 30, 1200, 375, "下一词"},
+        {&Command5, 1230, 30, 1200, 375, "上一词"},
+        {&Command6, 15, 30, 1200, 375, "首词"},
+        {&Command9, 3660, 30, 1200, 375, "填写"},
+        {&CueEnglishCommand, 4800, -600, 1200, 375, "F8提示英文"},
+        {&CueChineseCommand, 6015, -600, 1200, 375, "F9提示中文"},
+    });
+    Picture7.setContainer(&CurrentWordModePicture);
+    Picture7.setBorderStyle(0);
+    Picture7.setVisible(false);
+    for (int i : {1, 2})
+        if (!CurrentWordTextLabel.exists(i))
+            CurrentWordTextLabel.load(i);
+
+    // The window's own mouse and keys.
+    events().mouseDown = tk::handler(this, &Form1::Form1_MouseDown);
+    events().mouseMove = tk::handler(this, &Form1::Form1_MouseMove);
+    events().dblClick = tk::handler(this, &Form1::Form1_DblClick);
+    SenModePicture.events().mouseMove = tk::handler(this, &Form1::SenModePicture_MouseMove);
+    events().keyDown = tk::handler(this, &Form1::Form1_KeyDown);
+    events().keyUp = tk::handler(this, &Form1::Form1_KeyUp);
+    CtrlWatcher = mainwindow::watchCtrlModifier(*this);
 }

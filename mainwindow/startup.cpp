@@ -2,23 +2,14 @@
 // that fails is skipped and the next one runs.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/guarded.h"
 #include "toolkit/modal.h"
 #include "toolkit/paths.h"
 #include "toolkit/system.h"
 
-#include <exception>
+using mainwindow::guarded;
 
 namespace {
-
-template <class F>
-void guarded(F &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-        // A failed step is skipped without a word; the start goes on.
-    }
-}
 
 const char *const kDpiLines[] = {
     "您的系统DPI非标准值，软件界面可能无法正常显示，解决方法如下：",
@@ -247,15 +238,4 @@ void Form1::Form1_Load()
         AllVoiceImage[1].setTop(150);
         HornImage[1].setTop(150);
     });
-}
-
-void Form1::SetFocusTimer_Timer()
-{
-    SetFocusTimer.setEnabled(false);
-    SetModeFocus();
-}
-
-void Form1::WinTimer_Timer()
-{
-    WinTimer.setEnabled(false);
 }

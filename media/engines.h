@@ -31,8 +31,8 @@ public:
 class RealEngineFactory : public EngineFactory {
 public:
     struct Options {
-        // libmpv's audio output; empty: the system's, falling back to none when there is no
-        // sound device (the picture and the clock run on regardless).
+        // libmpv's audio output; empty: the sound server or ALSA, falling back to none when
+        // there is no sound device (the picture and the clock run on regardless).
         QString audioOutput;
     };
     RealEngineFactory() = default;

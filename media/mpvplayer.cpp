@@ -116,8 +116,10 @@ MpvCore::Options baseOptions(const QString &audioOutput)
         {"sub-auto", "no"},        {"hwdec", "no"},             {"volume-max", "100"},
         {"audio-fallback-to-null", "yes"},
     };
-    if (!audioOutput.isEmpty())
-        o.emplace_back("ao", audioOutput.toUtf8());
+    // With no output named: the machine's sound servers, then ALSA, then none. mpv's own list
+    // would also try SDL's output, and several players starting at once on a machine without a
+    // sound device crash or hang inside SDL's set-up.
+    o.emplace_back("ao", audioOutput.isEmpty() ? QByteArray("pipewire,pulse,alsa") : audioOutput.toUtf8());
     return o;
 }
 
@@ -390,13 +392,30 @@ double MpvPlayer::currentPosition() const
         // never comes, also ends the rule.
         if (engine >= target_ || eof_ || sincePlay_.elapsed() > 1500) {
             overriding_ = false;
-            return std::max(engine, 0.0);
+            return carried(std::max(engine, 0.0));
         }
         return target_;
     }
     if (!loaded_)
         return 0;
-    return std::max(enginePosition(), 0.0);
+    return carried(std::max(enginePosition(), 0.0));
+}
+
+double MpvPlayer::carried(double engine) const
+{
+    // Never further than one block past mpv's own figure, so a player that stalls is not
+    // reported as playing on; paused, or at the end, mpv's figure is the position.
+    constexpr double kBlock = 0.05;
+    if (!playing_ || eof_) {
+        lastStep_ = -1;
+        return engine;
+    }
+    if (engine != lastStep_) {
+        lastStep_ = engine;
+        sinceStep_.start();
+        return engine;
+    }
+    return std::min(engine + sinceStep_.elapsed() / 1000.0 * rate_, engine + kBlock);
 }
 
 bool MpvPlayer::setEngineOption(const QString &name, const QString &value)

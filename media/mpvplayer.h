@@ -82,6 +82,12 @@ private:
     quint64 seekSerial_ = 0;
     quint64 restartSerial_ = 0;
     QElapsedTimer sincePlay_;
+
+    // mpv moves its position in steps of one audio block (50 ms on the null output); between
+    // two steps a playing position is carried on by the clock.
+    double carried(double engine) const;
+    mutable double lastStep_ = -1;
+    mutable QElapsedTimer sinceStep_;
 };
 
 class MpvSoundPlayer : public SoundPlayer {

@@ -28,22 +28,6 @@ struct RecorderControl {
     void setCommand(const QString &c) { Commands << c; }
 };
 
-// The default engine's player window as far as the sentence display places it; the window
-// itself comes with the engines.
-struct PlayerWindowPlace {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-    void move(double left, double top, double width, double height)
-    {
-        Left = left;
-        Top = top;
-        Width = width;
-        Height = height;
-    }
-};
-
 struct PlaybackState {
     RecorderControl MMControl1;
 

@@ -119,7 +119,8 @@ void Form1::Timer3_Timer()
         CloseTimer();
         return;
     }
-    // Sentence study reads the lesson sentence by sentence, from the last one back to the first.
+    // Sentence study reads the lesson sentence by sentence; after the last one it starts again
+    // at the first, without end.
     if (PlayMode == 1 && CurrentReadCount == SenReadCount) {
         if (SenIndex < tk::Val(SenCountLabel.caption()))
             SenNextCommand_Click();

@@ -6,6 +6,7 @@
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/listbox.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/richtext.h"
 #include "toolkit/shape.h"
@@ -97,4 +98,35 @@ struct PracticeState {
     tk::Label WordChineseTextLabel;
     tk::RichTextStore WordRichTextBox;
     QString DictText;
+
+    // ---- what lesson loading fills of the dictation results ----------------------------------
+    // The book's results text, kept for the dictation test, and its entries (marks included)
+    // as the results panel lists them.
+    tk::RichTextStore LessonResultsRichTextBox;
+    tk::ListBox List3;
+    // The dictation progress strip: the bar's frame image, the bar and its fill, and the
+    // results icon after it.
+    tk::Image ProgressImage;
+    tk::PictureBox ProgressPicture;
+    tk::PictureBox WidthPicture;
+    tk::Image Image1;
+
+    // ---- what the option menus and the keyboard map use of the practice modes ----------------
+    // The show-Chinese switches of recall and of the dictation test (1 shown, 0 hidden).
+    int ClickChineseCheck = 0;
+    int WordChineseCheck = 0;
+    // Word fill-in's buttons 下一词, 上一词, 首词 and 填写, and its success box.
+    tk::CommandButton Command1;
+    tk::CommandButton Command5;
+    tk::CommandButton Command6;
+    tk::CommandButton Command9;
+    tk::PictureBox Picture7;
+    // The dictation test's hidden hint buttons (F5, F6) and free spelling's cue buttons (F8,
+    // F9), which lie above their panel's visible top.
+    tk::CommandButton Command2;
+    tk::CommandButton Command3;
+    tk::CommandButton CueEnglishCommand;
+    tk::CommandButton CueChineseCommand;
+    // The word the dictionary look-up searches for.
+    QString FindWord;
 };

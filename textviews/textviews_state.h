@@ -1,6 +1,8 @@
 // What the text views keep on the main window: the translation view and the full text.
 #pragma once
 
+#include "toolkit/combobox.h"
+#include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
@@ -37,4 +39,24 @@ struct TextViewsState {
 
     // Shown-Chinese option of the full text: the text read from Set.dat until a switch sets it.
     QString AllChineseCheck;
+
+    // ---- what lesson loading and mode switching use of the text views ------------------------
+    // The focus sinks that turn arrow keys into scrolling: the translation view's lies outside
+    // the visible area, the full text's on its panel.
+    tk::ComboBox Combo1;
+    tk::ComboBox Combo2;
+    // Full-text reading: "停止朗读" on the read button tells that it runs.
+    tk::CommandButton AllReadCommand;
+    tk::CommandButton PauseReadCommand;
+    // The full text's show-Chinese switch picture and its tip strip.
+    tk::Image AllChineseCheckImage;
+    tk::PictureBox TipPicture;
+    // The reveal mode of the translation view: the text read from Set.dat until a reveal item
+    // gives it a new value.
+    QString PointMode;
+
+    // ---- what the settings file keeps of the text views --------------------------------------
+    // Sentence numbers in the full text: the text read from Set.dat until the switch sets it
+    // (at run time the caption of Form2's ShowIndex is the store).
+    QString ShowSenIndex;
 };

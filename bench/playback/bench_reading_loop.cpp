@@ -1,10 +1,13 @@
 // How late the reading loop pauses the real default engine after a sentence's end time: the
 // sample lesson is read sentence by sentence (sentence study, one reading each, moving on by
 // itself) on libmpv with the machine's sound output, or none, and for every sentence the
-// position at which the player stood still is compared with the end time. What a learner hears
-// of the next sentence is that overshoot.
+// position at which the poll paused the player is compared with the end time. What a learner
+// hears of the next sentence is that overshoot.
 //
-// Reported as counters: median_ms and worst_ms over the lesson, and the number of sentences.
+// Reported as counters: median_ms and worst_ms over the lesson (the poll runs every 10 ms, so
+// about one tick is the best it can do), the number of sentences, and mpv_stop_median_ms, where
+// mpv itself says it stood still once paused (on the null output it reports a paused position
+// at the start of its 50 ms audio block, so that figure can lie before the end time).
 #include "lesson/recording.h"
 #include "mainwindow/form1.h"
 #include "toolkit/fonts.h"
@@ -19,26 +22,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
-
-void ensureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "playback_bench";
-    static char *argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    tk::installFontSubstitutions();
-    tk::setProgramFolder(QStringLiteral(KOLVANE_APP_DIR));
-}
 
 void runEventsFor(int ms)
 {
@@ -49,8 +35,8 @@ void runEventsFor(int ms)
 
 void BM_ReadingLoopPauseLateness(benchmark::State &state)
 {
-    ensureApplication();
-    std::vector<double> lateMs;
+    std::vector<double> lateMs;    // the position the poll paused at, past the end
+    std::vector<double> stoppedMs; // where mpv says it stopped, past the end
     int sentences = 0;
     for (auto _ : state) {
         Form1 f;
@@ -93,7 +79,8 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
             if (now && !reading)
                 end = f.SenEnd;
             if (!now && reading) {
-                lateMs.push_back((f.mainPlayer()->currentPosition() - end) * 1000.0);
+                lateMs.push_back((f.VoicePosition - end) * 1000.0);
+                stoppedMs.push_back((f.mainPlayer()->currentPosition() - end) * 1000.0);
                 if (static_cast<int>(lateMs.size()) % sentences == 0)
                     loop.quit();
             }
@@ -113,11 +100,26 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
     state.counters["sentences"] = sentences;
     state.counters["median_ms"] = lateMs[lateMs.size() / 2];
     state.counters["worst_ms"] = lateMs.back();
-    state.counters["best_ms"] = lateMs.front();
+    std::sort(stoppedMs.begin(), stoppedMs.end());
+    state.counters["mpv_stop_median_ms"] = stoppedMs[stoppedMs.size() / 2];
 }
 
 BENCHMARK(BM_ReadingLoopPauseLateness)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The application lives on main's stack: it must go before the libraries' own statics do.
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    // libmpv gives no handle under any other numeric locale.
+    std::setlocale(LC_NUMERIC, "C");
+    tk::installFontSubstitutions();
+    tk::setProgramFolder(QStringLiteral(KOLVANE_APP_DIR));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

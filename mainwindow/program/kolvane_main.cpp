@@ -17,6 +17,8 @@ int main(int argc, char **argv)
 
     Form1 form;
     form.load();
+    // The end of the desktop session closes the window as the exit button does.
+    form.WatchSessionEnd();
     form.show();
     return app.exec();
 }

@@ -13,11 +13,12 @@
 
 namespace fixture {
 
-// Field n (1-based) of the settings line the tests start from: node 2, sentence 2, mode 2.
+// Field n (1-based) of the settings line the tests start from: node 2, sentence 2, mode 2, the
+// backup engine (whose devices the tests read).
 inline QString setDat(const QMap<int, QString> &changes = {})
 {
     QStringList f = QStringLiteral("2/2/2/0/255/0/1/1/80/1/1000/2/2000/1/1000/1/1000/1/1000/1/1/1/0/1/0/1/1/192/"
-                                   "True/True/False/True/2/2/1/")
+                                   "True/True/False/True/2/1/1/")
                         .split(QLatin1Char('/'));
     f.removeLast();
     for (auto it = changes.begin(); it != changes.end(); ++it)
@@ -58,6 +59,10 @@ protected:
                         lessonText({record("Good morning", "早上好", 0.5, 1.5), record("How are you", "你好吗", 2, 3),
                                     record("Fine thanks", "很好，谢谢", 3.5, 4.5, "1")}));
         folder.writeGbk(QStringLiteral("Book/新英语900句/2.dat"), lessonText({record("See you", "再见", 0.5, 1.2)}));
+        // Their recordings are there, so opening them tells of no missing recording; the fake
+        // engines play them without reading them.
+        for (const char *sound : {"Sound/新英语900句/1.mp3", "Sound/新英语900句/2.mp3"})
+            folder.writeBytes(QString::fromUtf8(sound), QByteArrayLiteral("ID3"));
         folder.writeGbk(QStringLiteral("SETTING/Set.dat"), setDat());
     }
 

@@ -108,7 +108,7 @@ TEST_F(Form1Test, SaveWritesTheRecordsToTheLessonThatWasOpened)
 
 TEST_F(Form1Test, SaveWithoutALessonWritesNothingAndAFailedSaveIsShown)
 {
-    folder.remove(QStringLiteral("SETTING/Set.dat"));
+    folder.writeGbk(QStringLiteral("SETTING/Set.dat"), fixture::setDat({{1, "0"}}));
     {
         Form1 &f = start();
         ASSERT_FALSE(f.LessonLoaded);

@@ -254,6 +254,26 @@ TEST_P(EachEngine, TheEndIsStrictlyPastTheEndTimeInTheEnginesUnit)
     EXPECT_EQ(f.CurrentReadCount, 1);
 }
 
+// The whole way from the settings file: its engine, read count, interval and advance mode, and
+// the lesson load that reads the saved sentence (sentence 2 in mode 2).
+TEST_P(EachEngine, TheStartReadsTheSavedSentenceByTheSavedSettings)
+{
+    const bool backup = GetParam() == Engine::Backup;
+    folder.writeGbk(QStringLiteral("SETTING/Set.dat"),
+                    fixture::setDat({{10, "3"}, {11, "2000"}, {25, "1"}, {34, backup ? "1" : "2"}}));
+    Form1 &f = start();
+    ASSERT_EQ(f.Option3.value(), backup);
+    EXPECT_EQ(f.VoiceForm.exists(), !backup);
+    if (!backup) {
+        EXPECT_EQ(player(f)->url(), recording());
+    }
+    Trace t(*this, f);
+    t.run(9040);
+    EXPECT_EQ(t.events, QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 2 from 2 @3010",
+                                     "stop at 3.01 @4020", "play 2 from 2 @6020", "stop at 3.01 @7030",
+                                     "play 3 from 3.5 @9030"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::Values(Engine::Backup, Engine::Default),
                          [](const auto &info) { return std::string(fixture::engineName(info.param)); });
 

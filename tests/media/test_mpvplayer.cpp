@@ -74,6 +74,34 @@ TEST_F(MpvPlayerTest, PlaysOnlyWhenToldAndThePositionFollowsPlayAndPause)
     EXPECT_FALSE(player->isPlaying());
 }
 
+// A poll every 10 ms must see the position move every time, not in mpv's 50 ms audio steps,
+// or a sentence's end is noticed up to 50 ms late; yet it never runs ahead of mpv by more than
+// one step.
+TEST_F(MpvPlayerTest, APlayingPositionMovesBetweenTheEnginesSteps)
+{
+    open(writeTone(dir, QStringLiteral("tone.wav"), 4));
+    player->play();
+    pumpFor(200);
+    int reads = 0, stood = 0;
+    double last = player->currentPosition();
+    for (int i = 0; i < 50; ++i) {
+        pumpFor(10);
+        const double before = player->enginePosition();
+        const double now = player->currentPosition();
+        const double after = player->enginePosition();
+        ++reads;
+        if (now <= last)
+            ++stood;
+        EXPECT_GE(now, before);
+        EXPECT_LE(now, after + 0.05 + 1e-9);
+        last = now;
+    }
+    EXPECT_LT(stood, reads / 5) << "the position stood still at " << stood << " of " << reads << " reads";
+    player->pause();
+    pumpFor(100);
+    EXPECT_EQ(player->currentPosition(), std::max(player->enginePosition(), 0.0)) << "paused: mpv's own figure";
+}
+
 TEST_F(MpvPlayerTest, SeekReadsBackItsTargetWhilePausedAndPlaysOnFromIt)
 {
     open(writeTone(dir, QStringLiteral("tone.wav"), 5));

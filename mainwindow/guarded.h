@@ -1,0 +1,18 @@
+// A step of a sequence that must go on whatever happens to the step: the start-up, the exit,
+// the one-shot timers. A step that fails is skipped without a word; the next one runs.
+#pragma once
+
+#include <exception>
+
+namespace mainwindow {
+
+template <class F>
+void guarded(F &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace mainwindow

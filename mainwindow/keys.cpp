@@ -1,0 +1,225 @@
+// The keyboard map of the main window. With key preview on, the window sees every key before
+// the control that has the focus and never stops one: an input box still gets its Backspace,
+// a list its PageUp. Most keys run the click of a button of the current mode's panel, so a key
+// and its button do the same.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/guarded.h"
+#include "mainwindow/keys.h"
+#include "playback/player_rules.h"
+#include "toolkit/keys.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+// Keeps CtrlDown with the real state of the modifier: every mouse event over the window
+// carries it, and the key-word marking clicks read the flag right after.
+class CtrlModifierWatcher : public QObject {
+public:
+    CtrlModifierWatcher(Form1 &form, QWidget *window) : form_(form), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (o->isWidgetType() && static_cast<QWidget *>(o)->window() == window_)
+                form_.CtrlDown = (static_cast<QMouseEvent *>(e)->modifiers() & Qt::ControlModifier) != 0;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Form1 &form_;
+    QWidget *window_;
+};
+
+// The fill-in word's number within the current sentence, 0 when the sentence has none; the
+// look-ups of F1 to F4 and F6 only run for a word that is there.
+int fillInWordNumber(const Form1 &f)
+{
+    const int n = f.CurrentWordLabelIndex - f.SenLabelBase;
+    return n >= 1 && n <= f.SenWordCount ? n : 0;
+}
+
+// A fresh dictionary look-up of the fill-in word, which fills the word panel's labels
+// without showing the pop-up.
+bool lookUpFillInWord(Form1 &f)
+{
+    const int n = fillInWordNumber(f);
+    if (n == 0)
+        return false;
+    f.SenWordIndex = n;
+    f.GetSenWord();
+    f.FindWord = f.SenWord;
+    f.LookUpWord();
+    return true;
+}
+
+// F11: normal and slow rate in turn, on both lesson players, with the four rate marks.
+// Unlike the rate menus it leaves the reading loop running.
+void toggleRate(Form1 &f)
+{
+    // Under the backup engine the default engine's players do not exist.
+    if (f.Option3.value())
+        return;
+    media::Player *main = f.mainPlayer();
+    if (!main)
+        return;
+    double rate;
+    if (main->rate() == playback::kSlowRate) {
+        f.Form2.NormalPlay.setChecked(true);
+        f.Form2.SlowPlay.setChecked(false);
+        f.Form2.NormalRate.setChecked(true);
+        f.Form2.SlowRate.setChecked(false);
+        rate = playback::kNormalRate;
+    } else {
+        f.Form2.SlowPlay.setChecked(true);
+        f.Form2.NormalPlay.setChecked(false);
+        f.Form2.SlowRate.setChecked(true);
+        f.Form2.NormalRate.setChecked(false);
+        rate = playback::kSlowRate;
+    }
+    main->setRate(rate);
+    if (media::Player *small = f.smallVideoPlayer())
+        small->setRate(rate);
+}
+
+} // namespace
+
+void Form1::Form1_KeyDown(int &KeyCode, int Shift)
+{
+    namespace vk = tk::vk;
+    // Any key tells whether Ctrl is held, so a Ctrl released in another window never stays
+    // held here.
+    CtrlDown = KeyCode == vk::Control || (Shift & tk::CtrlMask) != 0;
+    const int key = KeyCode; // the key goes on unchanged whatever runs below
+    mainwindow::guarded([&] {
+        switch (key) {
+        case vk::Back:
+            // The box's own visible setting, not whether its panel is on screen.
+            if (Picture7.visible())
+                CurrentWordWriteText.setText(QString());
+            break;
+        case vk::PageUp:
+            if (ModeIndex == 9) {
+                if (Command5.enabled())
+                    Command5_Click();
+            } else if (SenBackCommand.enabled()) {
+                SenBackCommand_Click();
+                if (ModeIndex == 7)
+                    WriteText.setText(QString());
+            }
+            break;
+        case vk::PageDown:
+            if (ModeIndex == 9) {
+                if (Command1.enabled())
+                    Command1_Click();
+            } else if (SenNextCommand.enabled()) {
+                SenNextCommand_Click();
+                if (ModeIndex == 7)
+                    WriteText.setText(QString());
+            }
+            break;
+        case vk::Home:
+            // The first-word search has nothing to stop at while its button is disabled.
+            if (ModeIndex == 9) {
+                if (Command6.enabled())
+                    Command6_Click();
+            } else {
+                SenBegainCommand_Click();
+            }
+            break;
+        case vk::F1:
+            if (ModeIndex == 9 && lookUpFillInWord(*this)) {
+                CurrentWordTextLabel[1].setCaption(WordChineseTextLabel.caption());
+                SetCue();
+            }
+            break;
+        case vk::F1 + 1: // F2
+            if (ModeIndex == 9 && lookUpFillInWord(*this))
+                ReadWord();
+            break;
+        case vk::F1 + 2: // F3
+            if (ModeIndex == 9 && lookUpFillInWord(*this)) {
+                CurrentWordTextLabel[2].setCaption(WordPronTextLabel.caption());
+                SetCue();
+            }
+            break;
+        case vk::F1 + 3: // F4
+            if (ModeIndex == 9 && lookUpFillInWord(*this))
+                CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
+            break;
+        case vk::F1 + 4: // F5
+            if (ModeIndex == 4)
+                Command2_Click();
+            break;
+        case vk::F1 + 5: // F6
+            if (ModeIndex == 4)
+                Command3_Click();
+            else if (ModeIndex == 9 && lookUpFillInWord(*this))
+                CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
+            break;
+        case vk::F1 + 6: // F7
+            if (ModeIndex == 9)
+                SenPlayCommand_Click();
+            else
+                SenPlaySound();
+            break;
+        case vk::F1 + 7: // F8
+            if (ModeIndex == 7)
+                CueEnglishCommand_Click();
+            break;
+        case vk::F1 + 8: // F9
+            if (ModeIndex == 7)
+                CueChineseCommand_Click();
+            break;
+        case vk::F1 + 9: // F10
+            if (ModeIndex == 9 && Command9.enabled())
+                Command9_Click();
+            break;
+        case vk::F1 + 10: // F11
+            toggleRate(*this);
+            break;
+        case vk::F12:
+            if (ModeIndex == 4)
+                WriteRestCommand_Click();
+            else if (ModeIndex == 8)
+                WordRestCommand_Click();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Form1::Form1_KeyUp(int &KeyCode, int Shift)
+{
+    // The release of Ctrl itself may still carry the modifier.
+    CtrlDown = KeyCode != tk::vk::Control && (Shift & tk::CtrlMask) != 0;
+}
+
+void Form1::deactivated()
+{
+    // Keys released in another window never reach this one.
+    CtrlDown = false;
+    tk::Form::deactivated();
+}
+
+std::unique_ptr<QObject> mainwindow::watchCtrlModifier(Form1 &form)
+{
+    auto watcher = std::make_unique<CtrlModifierWatcher>(form, form.widget());
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(watcher.get());
+    return watcher;
+}

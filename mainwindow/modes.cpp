@@ -1,0 +1,210 @@
+// The nine learning modes: the tabs that choose one, the panel and the video display that go
+// with it, the lesson tree's place beside them and the control that takes the keyboard focus.
+//
+// A change of mode never plays: it stops every reading timer and pauses the player, so that no
+// poll or repeat of the old mode acts once the new panel is shown.
+#include "mainwindow/form1.h"
+
+#include "lesson/recording.h"
+#include "toolkit/design.h"
+
+#include <exception>
+
+namespace {
+
+// The player part of a mode switch must not stop the switch: a step that fails is skipped and
+// the next one runs.
+template <class F>
+void skipOnFailure(F &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+void Form1::DesignModes()
+{
+    TabImage.events().click = tk::handler(this, &Form1::TabImage_Click);
+    TabImage.events().mouseMove = tk::handler(this, &Form1::TabImage_MouseMove);
+
+    // The small video panel above the lesson tree; the tree moves down under it while shown.
+    Picture6.setContainer(this);
+    Picture6.move(90, 1560, 2865, 2310);
+    Picture6.setBorderStyle(0);
+    Picture6.setBackColor(tk::RGB(0, 0, 0));
+    Picture6.setVisible(false);
+
+    // The backup engine's floating video box: grabbed by the band above its display area.
+    Picture13.setContainer(this);
+    Picture13.move(12120 - 4710 - 700, 1800, 4710, 3975);
+    Picture13.setBorderStyle(0);
+    Picture13.setBackColor(tk::RGB(0, 0, 0));
+    Picture13.setVisible(false);
+    Picture12.setContainer(&Picture13);
+    Picture12.move(-45, 390, 4740, 3555);
+    Picture12.setBorderStyle(0);
+    Picture12.setBackColor(tk::RGB(0, 0, 0));
+
+    // The focus sinks: the translation view's lies outside the visible area of the window, the
+    // full text's on its panel behind the viewport. Neither holds items.
+    Combo1.setContainer(this);
+    Combo1.move(-2000, -1000, 120, 270);
+    Combo1.setText(QStringLiteral("Combo1"));
+    Combo2.setContainer(&AllWordModePicture);
+    Combo2.move(120, 600, 120, 270);
+    Combo2.setText(QStringLiteral("Combo2"));
+    Combo2.zOrder(1);
+
+    // Full-text reading's two buttons, and the full text's show-Chinese switch and tip strip.
+    AllReadCommand.setContainer(&AllWordModePicture);
+    PauseReadCommand.setContainer(&AllWordModePicture);
+    tk::applyPlaces({
+        {&AllReadCommand, 6240, 6660, 1200, 375, "全文朗读"},
+        {&PauseReadCommand, 7485, 6660, 1200, 375, "暂停朗读"},
+    });
+    PauseReadCommand.setEnabled(false);
+    AllChineseCheckImage.setContainer(&AllWordModePicture);
+    AllChineseCheckImage.move(405, 6750, 195, 195);
+    TipPicture.setContainer(&AllWordModePicture);
+    TipPicture.move(2700, 6690, 2850, 300);
+    TipPicture.setBorderStyle(0);
+    TipPicture.setVisible(false);
+}
+
+void Form1::TabImage_Click(int Index)
+{
+    ModeIndex = Index;
+    CurrentSelectImage.setLeft(TabImage[Index].left());
+    ApplyMode();
+    SetModeFocus();
+    CurrentReadCount = 0;
+    for (tk::Timer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7})
+        t->setEnabled(false);
+    VideoReadCommand.setVisible(true);
+    VideoPauseCommand.setVisible(false);
+    ReadTimer.setEnabled(false);
+    AllReadTimer.setEnabled(false);
+    VoicePause();
+}
+
+void Form1::TabImage_MouseMove(int Index, int, int, double, double)
+{
+    if (Image10.left() != TabImage[Index].left())
+        Image10.setLeft(TabImage[Index].left());
+    if (!Image10.visible())
+        Image10.setVisible(true);
+}
+
+void Form1::ApplyMode()
+{
+    const bool backup = Option3.value();
+    const bool video = lesson::IsVideoBook(BookName);
+
+    // 1. One panel shown; the others hidden, in a fixed order.
+    if (ModeIndex >= 1 && ModeIndex <= 9) {
+        tk::PictureBox *const byMode[] = {nullptr,
+                                          &AllWordModePicture,
+                                          &SenModePicture,
+                                          &TextModePicture,
+                                          &WriteWordModePicture,
+                                          &VideoModePicture,
+                                          &VoiceModePicture,
+                                          &WriteModePicture,
+                                          &ClickWordModePicture,
+                                          &CurrentWordModePicture};
+        tk::PictureBox *const order[] = {&TextModePicture,      &AllWordModePicture,  &SenModePicture,
+                                         &VoiceModePicture,     &WriteModePicture,    &ClickWordModePicture,
+                                         &WriteWordModePicture, &VideoModePicture,    &CurrentWordModePicture};
+        for (tk::PictureBox *p : order)
+            p->setVisible(p == byMode[ModeIndex]);
+        if (ModeIndex == 4)
+            WriteRestCommand_Click();
+        else if (ModeIndex == 8)
+            WordRestCommand_Click();
+        if (ModeIndex == 5 && !backup) {
+            VoiceForm.show();
+            VideoForm.move(left() + 90, top() + 1560);
+            // At the design layout this lays the big video exactly over the video area.
+            VoiceForm.move(left() + VideoModePicture.left() + 75, top() + 1920, Picture8.width(), Picture8.height());
+        }
+    }
+
+    // 2-3.
+    WordPicture.setVisible(false);
+    WordCuePicture.setVisible(false);
+    PlaceLessonTree();
+
+    // 4. The backup engine draws a video book's picture on the media panel in mode 5 and in the
+    // floating box everywhere else.
+    if (backup && video) {
+        const bool media = ModeIndex == 5;
+        Picture13.setVisible(!media);
+        MMControl2->setDisplayWindow(media ? &Picture9 : &Picture12);
+    } else {
+        Picture13.setVisible(false);
+    }
+
+    // 5-7. Each runs even when one before it failed.
+    skipOnFailure([&] {
+        if (backup)
+            return;
+        if (ModeIndex == 5) {
+            if (video)
+                VideoForm.hide();
+            VoiceForm.show();
+        } else {
+            VoiceForm.hide();
+            if (video)
+                VideoForm.show();
+        }
+    });
+    skipOnFailure([&] {
+        if (AllReadCommand.caption() == QStringLiteral("停止朗读"))
+            PauseReadCommand.setCaption(QStringLiteral("继续朗读"));
+    });
+    skipOnFailure([&] { CloseTimer(); });
+}
+
+void Form1::PlaceLessonTree()
+{
+    const bool backup = Option3.value();
+    if (lesson::IsVideoBook(BookName) && !backup && ModeIndex != 5) {
+        Picture6.setVisible(true);
+        VideoForm.show();
+        TreeView1.setTop(Picture6.top() + Picture6.height() + 15);
+    } else {
+        Picture6.setVisible(false);
+        if (!backup)
+            VideoForm.hide();
+        TreeView1.setTop(1560);
+    }
+    // A window too low for the tree leaves it without height rather than a negative one.
+    const double treeHeight = height() - 400 - TreeView1.top();
+    TreeView1.setHeight(treeHeight > 0 ? treeHeight : 0);
+    Label1[51].setHeight(AllWordModePicture.height() + 15);
+}
+
+// The focus goes only to controls on the panel just shown (or outside the visible area); a
+// request the toolkit refuses (the window not shown yet, the box hidden) changes nothing.
+void Form1::SetModeFocus()
+{
+    if (ModeIndex == 1)
+        Combo2.setFocus();
+    if (ModeIndex == 3)
+        Combo1.setFocus();
+    if (ModeIndex == 7)
+        WriteText.setFocus();
+    if (WriteWordText.visible() && ModeIndex == 4)
+        WriteWordText.setFocus();
+    if (CurrentWordWriteText.visible() && ModeIndex == 9)
+        CurrentWordWriteText.setFocus();
+}
+
+void Form1::SetFocusTimer_Timer()
+{
+    skipOnFailure([&] { SetModeFocus(); });
+    SetFocusTimer.setEnabled(false);
+}

@@ -1,0 +1,53 @@
+// The panels' settings buttons that pop the option menus up, and the sentence-study Chinese
+// switch they share with the panel's own check picture.
+#include "mainwindow/form1.h"
+
+#include "toolkit/paths.h"
+#include "toolkit/values.h"
+
+void Form1::SenModeSetImage_Click()
+{
+    tk::popupMenu(Form2.SenModeSet);
+}
+
+void Form1::WriteSetImage_Click()
+{
+    tk::popupMenu(Form2.WriteSet);
+}
+
+void Form1::WriteSetLabel_Click()
+{
+    tk::popupMenu(Form2.WriteSet);
+}
+
+void Form1::PrintSetImage_Click()
+{
+    tk::popupMenu(Form2.PenModeSet);
+}
+
+// The reveal items set no marks of their own: the marks are set here once the menu has
+// closed, so the next opening shows the mode in force (also after a dismissed menu).
+void Form1::OptionCommand_Click()
+{
+    tk::popupMenu(Form2.YL);
+    Form2.RS1.setChecked(false);
+    Form2.RS2.setChecked(false);
+    Form2.RS3.setChecked(false);
+    if (tk::textEqualsNumber(PointMode, 1))
+        Form2.RS1.setChecked(true);
+    if (tk::textEqualsNumber(PointMode, 2))
+        Form2.RS2.setChecked(true);
+    if (tk::textEqualsNumber(PointMode, 3))
+        Form2.RS3.setChecked(true);
+}
+
+void Form1::ApplySenChineseCheck()
+{
+    const bool shown = SenChineseCheck != 0;
+    SenChineseCheckImage.loadPicture(
+        tk::appPath(shown ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg")));
+    SenChineseLabel.setVisible(shown);
+    SenNoteText.setVisible(shown);
+    // The placeholder stands in for an empty note only; a written note shows itself.
+    NoneNotePicture.setVisible(shown && SenNoteText.text().isEmpty());
+}

@@ -1,0 +1,206 @@
+// What a system frame would give the borderless main window: dragging it by its background
+// (the default engine's player windows follow), the double-click layout toggle, minimise, the
+// close boxes of the two overlay panels, exit, the support mail link and the mini link. Any
+// close of the window, by the exit button, the window manager or the end of the session, runs
+// the exit sequence once and ends the run.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/guarded.h"
+#include "toolkit/paths.h"
+#include "toolkit/system.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using mainwindow::guarded;
+
+namespace {
+
+// The support address the mail link opens.
+const QString kSupportMailAddress = QStringLiteral("support@kolvane.org");
+
+// The two player windows stand over the small video panel and the media panel's video area,
+// at fixed offsets from the main window.
+void placePlayerWindows(Form1 &f)
+{
+    f.VideoForm.move(f.left() + 90, f.top() + 1560);
+    f.VoiceForm.move(f.left() + f.VideoModePicture.left() + 75, f.top() + 1920);
+}
+
+bool defaultEngineInUse(const Form1 &f)
+{
+    return !f.Option3.value();
+}
+
+// The end of the session arrives as a signal; the handler only wakes the GUI thread through
+// a socket pair, where the exit sequence runs. A second signal while the first is still
+// waiting there (a window that no longer answers) ends the process the default way.
+int sessionEndFds[2] = {-1, -1};
+volatile sig_atomic_t sessionEndPending = 0;
+
+void onSessionEndSignal(int sig)
+{
+    if (sessionEndPending) {
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    sessionEndPending = 1;
+    const char c = 1;
+    const ssize_t written = ::write(sessionEndFds[1], &c, 1);
+    (void)written;
+}
+
+} // namespace
+
+// ---- drag ---------------------------------------------------------------------------------------
+
+void Form1::Form1_MouseDown(int, int, double X, double Y)
+{
+    DragX = float(X);
+    DragY = float(Y);
+}
+
+void Form1::Form1_MouseMove(int Button, int, double X, double Y)
+{
+    // Exactly the left button: a move with two buttons held moves nothing.
+    if (Button == tk::LeftButton) {
+        const float left = float(this->left()) - DragX + float(X);
+        const float top = float(this->top()) - DragY + float(Y);
+        move(left, top, width(), height());
+        // They follow whether they are shown or not, so they appear in place when shown.
+        if (defaultEngineInUse(*this))
+            placePlayerWindows(*this);
+    }
+    Image10.setVisible(false);
+}
+
+void Form1::SenModePicture_MouseMove(int, int, double, double)
+{
+    if (Image10.visible())
+        Image10.setVisible(false);
+}
+
+// ---- layout toggle and minimise -----------------------------------------------------------------
+
+void Form1::Form1_DblClick()
+{
+    if (MaxCommand.visible())
+        MaxCommand_Click();
+    else
+        NormalCommand_Click();
+}
+
+void Form1::FaceImage_DblClick(int)
+{
+    Form1_DblClick();
+}
+
+void Form1::MiniCommand_Click()
+{
+    setWindowState(tk::Form::Minimized);
+    // Separate windows: they would stay on the screen. Coming back, the resize handling
+    // decides which of them shows again.
+    if (defaultEngineInUse(*this)) {
+        VoiceForm.hide();
+        VideoForm.hide();
+    }
+}
+
+// ---- close boxes --------------------------------------------------------------------------------
+
+void Form1::Command12_Click(int Index)
+{
+    if (Index == 1) {
+        // Out of sight but still shown: the lesson load and the layout passes bring it back.
+        Picture13.setLeft(-Picture13.width() - 60);
+        SetModeFocus();
+    } else if (Index == 4) {
+        Picture14.setVisible(false);
+        SetModeFocus();
+        // The engine link hid the big player to open the panel over the media panel.
+        if (defaultEngineInUse(*this) && ModeIndex == 5)
+            VoiceForm.show();
+    }
+}
+
+// ---- exit ---------------------------------------------------------------------------------------
+
+void Form1::ExitCommand_Click()
+{
+    if (Exiting)
+        return;
+    Exiting = true;
+    // Every step runs even when one before it failed: a Set.dat that cannot be written still
+    // closes the windows.
+    guarded([&] { SetDat(); });
+    guarded([&] { hide(); });
+    guarded([&] { VoiceForm.destroy(); });
+    guarded([&] { VideoForm.destroy(); });
+    // Form2 is never shown: its menus go with the main window.
+    guarded([&] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::quit();
+    });
+}
+
+bool Form1::queryClose()
+{
+    ExitCommand_Click();
+    return true;
+}
+
+void Form1::WatchSessionEnd()
+{
+    if (sessionEndFds[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sessionEndFds) != 0) {
+            sessionEndFds[0] = sessionEndFds[1] = -1;
+            return;
+        }
+        ::fcntl(sessionEndFds[1], F_SETFL, ::fcntl(sessionEndFds[1], F_GETFL) | O_NONBLOCK);
+        struct sigaction sa = {};
+        sa.sa_handler = onSessionEndSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &sa, nullptr);
+        ::sigaction(SIGHUP, &sa, nullptr);
+    }
+    // Owned by the window, so it goes with it.
+    auto *notifier = new QSocketNotifier(sessionEndFds[0], QSocketNotifier::Read, widget());
+    QObject::connect(notifier, &QSocketNotifier::activated, widget(), [this] {
+        char buf[16];
+        while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
+        }
+        sessionEndPending = 0;
+        ExitCommand_Click();
+    });
+}
+
+// ---- links --------------------------------------------------------------------------------------
+
+void Form1::mailLabel_Click()
+{
+    // Nothing is said when no mail program answers.
+    tk::openUrl(tk::mailtoUrl(kSupportMailAddress), tk::WindowStyle::MaximizedFocus);
+}
+
+void Form1::MiniLabel_MouseDown(int, int, double, double)
+{
+    MiniLabel.move(MiniLabel.left() + 15, MiniLabel.top() + 15, MiniLabel.width(), MiniLabel.height());
+}
+
+void Form1::MiniLabel_MouseUp(int, int, double, double)
+{
+    MiniLabel.move(MiniLabel.left() - 15, MiniLabel.top() - 15, MiniLabel.width(), MiniLabel.height());
+    // mini reads the engine from Set.dat as it starts.
+    SetDat();
+    // A separate process, not waited for; a mini that cannot be started leaves the settings
+    // saved and nothing else.
+    tk::startProgram(tk::appPath(QStringLiteral("\\mini")), tk::WindowStyle::MinimizedFocus);
+}

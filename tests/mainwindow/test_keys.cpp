@@ -1,0 +1,298 @@
+// The main window's key map: which key acts in which mode, the guards of the step keys, the
+// rate toggle, the Ctrl flag, and keys that still reach the focused box.
+#include "form1_fixture.h"
+
+#include "toolkit/keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+using fixture::Form1Test;
+namespace vk = tk::vk;
+
+constexpr int F(int n)
+{
+    return vk::F1 + n - 1;
+}
+
+class KeysTest : public Form1Test {
+protected:
+    void press(Form1 &f, int code, int shift = 0)
+    {
+        int k = code;
+        f.Form1_KeyDown(k, shift);
+        EXPECT_EQ(k, code) << "the key goes on unchanged";
+        f.Form1_KeyUp(k, shift);
+    }
+    // The sentence of the current lesson shown in a mode, with its first word as fill-in word.
+    void showIn(Form1 &f, int mode, int sen)
+    {
+        f.ModeIndex = mode;
+        f.SenIndex = sen;
+        f.ShowSen();
+        f.CurrentWordLabelIndex = f.SenLabelBase + 1;
+    }
+    media::FakeMciDevice &mci(Form1 &f) { return static_cast<media::FakeMciDevice &>(*f.MMControl2); }
+};
+
+// Only the calls of the mode actions, whatever else the steps record.
+QStringList actions(const QStringList &calls)
+{
+    static const QStringList names = {"LookUpWord", "SetCue", "Command1_Click", "Command2_Click", "Command3_Click",
+                                      "Command5_Click", "Command6_Click", "Command9_Click", "CueEnglishCommand_Click",
+                                      "CueChineseCommand_Click", "WriteRestCommand_Click", "WordRestCommand_Click"};
+    QStringList out;
+    for (const QString &c : calls)
+        if (names.contains(c))
+            out << c;
+    return out;
+}
+
+TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
+{
+    struct Act {
+        int key;
+        int mode;
+        QStringList calls;
+    };
+    const Act acts[] = {
+        {F(1), 9, {"LookUpWord", "SetCue"}}, {F(2), 9, {"LookUpWord"}},
+        {F(3), 9, {"LookUpWord", "SetCue"}}, {F(4), 9, {"LookUpWord"}},
+        {F(5), 4, {"Command2_Click"}},       {F(6), 4, {"Command3_Click"}},
+        {F(6), 9, {"LookUpWord"}},           {F(8), 7, {"CueEnglishCommand_Click"}},
+        {F(9), 7, {"CueChineseCommand_Click"}}, {F(10), 9, {"Command9_Click"}},
+        {F(12), 4, {"WriteRestCommand_Click"}}, {F(12), 8, {"WordRestCommand_Click"}},
+    };
+    Form1 &f = start();
+    for (int mode = 1; mode <= 9; ++mode) {
+        for (int key : {F(1), F(2), F(3), F(4), F(5), F(6), F(8), F(9), F(10), F(12), vk::KeyA, vk::Return, vk::Up}) {
+            SCOPED_TRACE(QStringLiteral("mode %1 key %2").arg(mode).arg(key).toStdString());
+            showIn(f, mode, 2);
+            QStringList expected;
+            for (const Act &a : acts)
+                if (a.key == key && a.mode == mode)
+                    expected = a.calls;
+            const qsizetype before = f.StandInCalls.size();
+            press(f, key);
+            EXPECT_EQ(actions(f.StandInCalls.mid(before)), expected);
+            EXPECT_EQ(f.SenIndex, 2);
+        }
+    }
+}
+
+TEST_F(KeysTest, FillInCuesComeFromAFreshLookUpOfTheWordAndNeedAWord)
+{
+    Form1 &f = start();
+    showIn(f, 9, 2);
+    press(f, F(1));
+    EXPECT_EQ(f.FindWord, QStringLiteral("how"));
+    EXPECT_EQ(f.CurrentWordTextLabel[1].caption(), QStringLiteral("<没找到!>"));
+    press(f, F(4));
+    EXPECT_EQ(f.CurrentWordTextLabel[0].caption(), QStringLiteral("how"));
+    press(f, F(2));
+    EXPECT_TRUE(f.Timer1.enabled()); // the word sound follows in 10 ms
+
+    // No fill-in word in the sentence: the cue keys look nothing up.
+    f.CurrentWordLabelIndex = 0;
+    f.FindWord.clear();
+    const qsizetype before = f.StandInCalls.size();
+    for (int key : {F(1), F(2), F(3), F(4), F(6)})
+        press(f, key);
+    EXPECT_EQ(actions(f.StandInCalls.mid(before)), QStringList{});
+    EXPECT_TRUE(f.FindWord.isEmpty());
+}
+
+TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
+{
+    Form1 &f = start();
+    for (int mode : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(mode);
+        showIn(f, mode, 2);
+        f.WriteText.setText(QStringLiteral("typed"));
+        press(f, vk::PageDown, tk::ShiftMask); // Shift is not read
+        EXPECT_EQ(f.SenIndex, 3);
+        EXPECT_EQ(f.WriteText.text().isEmpty(), mode == 7);
+        // At the last sentence the next button is disabled: nothing happens.
+        f.WriteText.setText(QStringLiteral("typed"));
+        press(f, vk::PageDown);
+        EXPECT_EQ(f.SenIndex, 3);
+        EXPECT_EQ(f.WriteText.text(), QStringLiteral("typed"));
+        press(f, vk::PageUp);
+        EXPECT_EQ(f.SenIndex, 2);
+        press(f, vk::Home);
+        EXPECT_EQ(f.SenIndex, 1);
+        f.WriteText.setText(QStringLiteral("typed"));
+        press(f, vk::PageUp);
+        EXPECT_EQ(f.SenIndex, 1);
+        EXPECT_EQ(f.WriteText.text(), QStringLiteral("typed"));
+        // Home at sentence 1 runs the first step again.
+        press(f, vk::Home);
+        EXPECT_EQ(f.SenIndex, 1);
+    }
+
+    // Word fill-in steps words, each only while its button is enabled, never sentences.
+    showIn(f, 9, 2);
+    const struct { int key; tk::CommandButton *button; const char *call; } words[] = {
+        {vk::PageDown, &f.Command1, "Command1_Click"},
+        {vk::PageUp, &f.Command5, "Command5_Click"},
+        {vk::Home, &f.Command6, "Command6_Click"},
+        {F(10), &f.Command9, "Command9_Click"},
+    };
+    for (const auto &w : words) {
+        SCOPED_TRACE(w.call);
+        for (bool enabled : {true, false}) {
+            w.button->setEnabled(enabled);
+            const qsizetype before = f.StandInCalls.size();
+            press(f, w.key);
+            EXPECT_EQ(actions(f.StandInCalls.mid(before)), enabled ? QStringList{w.call} : QStringList{});
+            EXPECT_EQ(f.SenIndex, 2);
+        }
+    }
+}
+
+TEST_F(KeysTest, F7PlaysByTheModesRuleAndAlwaysInWordFillIn)
+{
+    Form1 &f = start();
+    const struct { int mode; double count; bool plays; } cases[] = {
+        {2, 0, false}, {2, 1, true}, {3, 0, true}, {5, 0, true}, {6, 0, true}, {9, 0, true}, {8, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        showIn(f, c.mode, 2);
+        f.VoicePause();
+        f.SenReadCount = c.count;
+        f.ClickReadCount = c.count;
+        press(f, F(7), tk::CtrlMask); // Ctrl+F7 acts as F7
+        EXPECT_EQ(mci(f).mode() == media::MciDevice::Mode::Playing, c.plays);
+    }
+}
+
+TEST_F(KeysTest, F11TogglesTheRateOfBothPlayersUnderTheDefaultEngineOnly)
+{
+    Form1 &f = start();
+    ASSERT_TRUE(f.Option3.value());
+    press(f, F(11));
+    EXPECT_TRUE(f.Form2.NormalRate.checked());
+    EXPECT_FALSE(f.Form2.SlowPlay.checked());
+
+    f.LoadVideoForm();
+    f.Option4.setValue(true);
+    ASSERT_NE(f.mainPlayer(), nullptr);
+    f.ReadTimer.setEnabled(true);
+    for (double expected : {0.5, 1.0, 0.5}) {
+        press(f, F(11));
+        EXPECT_EQ(f.mainPlayer()->rate(), expected);
+        EXPECT_EQ(f.smallVideoPlayer()->rate(), expected);
+        const bool slow = expected == 0.5;
+        EXPECT_EQ(f.Form2.SlowPlay.checked(), slow);
+        EXPECT_EQ(f.Form2.SlowRate.checked(), slow);
+        EXPECT_EQ(f.Form2.NormalPlay.checked(), !slow);
+        EXPECT_EQ(f.Form2.NormalRate.checked(), !slow);
+    }
+    // The reading in progress goes on.
+    EXPECT_TRUE(f.ReadTimer.enabled());
+    // From any rate but exactly 0.5 the first press slows down.
+    f.mainPlayer()->setRate(0.75);
+    press(f, F(11));
+    EXPECT_EQ(f.mainPlayer()->rate(), 0.5);
+}
+
+TEST_F(KeysTest, BackspaceEmptiesTheFillInBoxOnlyUnderTheSuccessBox)
+{
+    Form1 &f = start();
+    for (int mode : {9, 2}) {
+        showIn(f, mode, 2);
+        f.CurrentWordWriteText.setText(QStringLiteral("how"));
+        f.Picture7.setVisible(false);
+        press(f, vk::Back);
+        EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("how"));
+        // Its own setting counts, not whether the panel is on screen.
+        f.Picture7.setVisible(true);
+        press(f, vk::Back);
+        EXPECT_EQ(f.CurrentWordWriteText.text(), QString());
+    }
+}
+
+TEST_F(KeysTest, CtrlFollowsTheModifierOfKeysMouseAndActivation)
+{
+    Form1 &f = start();
+    EXPECT_FALSE(f.CtrlDown);
+    int ctrl = vk::Control, a = vk::KeyA;
+    f.Form1_KeyDown(ctrl, tk::CtrlMask);
+    EXPECT_TRUE(f.CtrlDown);
+    // Auto-repeat keeps it; another key pressed and released while Ctrl is held keeps it too.
+    f.Form1_KeyDown(ctrl, tk::CtrlMask);
+    f.Form1_KeyDown(a, tk::CtrlMask);
+    f.Form1_KeyUp(a, tk::CtrlMask);
+    EXPECT_TRUE(f.CtrlDown);
+    f.Form1_KeyUp(ctrl, tk::CtrlMask);
+    EXPECT_FALSE(f.CtrlDown);
+    // A key without the modifier clears it (Ctrl let go elsewhere).
+    f.Form1_KeyDown(ctrl, tk::CtrlMask);
+    f.Form1_KeyDown(a, 0);
+    EXPECT_FALSE(f.CtrlDown);
+
+    // The mouse over the window carries the modifier.
+    f.show();
+    QWidget *w = f.widget();
+    auto mouse = [&](Qt::KeyboardModifiers mods) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, mods);
+        QApplication::sendEvent(w, &e);
+    };
+    mouse(Qt::ControlModifier);
+    EXPECT_TRUE(f.CtrlDown);
+    mouse(Qt::NoModifier);
+    EXPECT_FALSE(f.CtrlDown);
+
+    // Leaving the window lets Ctrl go: its release may happen elsewhere.
+    QApplication::setActiveWindow(f.widget());
+    QApplication::processEvents();
+    ASSERT_TRUE(f.widget()->isActiveWindow());
+    f.Form1_KeyDown(ctrl, tk::CtrlMask);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    ASSERT_FALSE(f.widget()->isActiveWindow());
+    EXPECT_FALSE(f.CtrlDown);
+}
+
+// Through the window, as the window system delivers keys: the window acts first, then the
+// focused box gets the key as if nothing had happened.
+TEST_F(KeysTest, TheFocusedBoxStillReceivesEveryKey)
+{
+    Form1 &f = start();
+    showIn(f, 9, 2);
+    f.ApplyMode();
+    f.show();
+    f.widget()->activateWindow();
+    f.CurrentWordWriteText.setVisible(true);
+    ASSERT_TRUE(f.CurrentWordWriteText.setFocus());
+    QApplication::processEvents();
+    QWindow *win = f.widget()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    auto type = [&](int key, const QString &text, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, mods, text);
+        QCoreApplication::sendEvent(win, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+        QCoreApplication::sendEvent(win, &up);
+    };
+    type(Qt::Key_H, QStringLiteral("h"));
+    type(Qt::Key_O, QStringLiteral("o"));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("ho"));
+    // Backspace without the success box: only the box acts on it.
+    type(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("h"));
+    // F10 writes the word in (a stand-in here), and the box still hears the key.
+    const qsizetype before = f.StandInCalls.size();
+    type(Qt::Key_F10, QString());
+    EXPECT_EQ(actions(f.StandInCalls.mid(before)), QStringList{"Command9_Click"});
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("h"));
+    EXPECT_TRUE(f.CurrentWordWriteText.hasFocus());
+}
+
+} // namespace

@@ -1,0 +1,361 @@
+// Opening a lesson from the tree: the recording each book kind plays and when the learner is
+// told it is missing, what the load fills in (results, progress, media range, full-text layout),
+// and the lessons that cannot be opened, which leave the open one exactly as it was.
+#include "playback_fixture.h"
+
+#include "lesson/book_catalog.h"
+#include "lesson/recording.h"
+#include "toolkit/modal.h"
+
+#include <QDir>
+
+namespace {
+
+using fixture::EachEngine;
+using fixture::Engine;
+using fixture::Form1Test;
+using fixture::PlaybackTest;
+using fixture::lessonText;
+using fixture::record;
+using Kind = harness::ScriptedModalHost::Kind;
+
+int nodeOf(const QString &book, int lesson)
+{
+    for (const BookEntry &b : BookCatalog())
+        if (b.BookName == book)
+            return b.root + lesson;
+    return -1;
+}
+
+// A click on a lesson's node, as the learner makes it.
+void open(Form1 &f, int node)
+{
+    ASSERT_TRUE(f.TreeView1.setSelectedItem(node)) << node;
+    f.TreeView1_NodeClick(*f.TreeView1.nodes().item(node));
+}
+
+QString oneSentence()
+{
+    return lessonText({record("Hello there", "你好", 1, 2), record("Good bye", "再见", 2.5, 3.5)});
+}
+
+// The bytes of every lesson file of a book folder, so a test can tell that nothing was written.
+QMap<QString, QByteArray> snapshot(const harness::ProgramFolder &folder, const QString &book)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder.filePath(QStringLiteral("Book/") + book));
+    for (const QString &name : dir.entryList(QDir::Files))
+        files[name] = folder.readBytes(QStringLiteral("Book/%1/%2").arg(book, name));
+    return files;
+}
+
+TEST_F(Form1Test, EachBookKindOpensItsRecordingAndTellsWhenItIsMissing)
+{
+    struct Case {
+        const char *book;
+        int lesson;
+        const char *installed; // recordings of the book that exist, "," between them
+        const char *opened;    // the file name VoiceFile ends in
+        bool told;
+    };
+    const Case cases[] = {
+        // Grouped books: their group at each edge; the box goes by group file 2 from lesson 4 on.
+        {"常用英语会话", 3, "", "1.mp3", false},
+        {"常用英语会话", 4, "", "1.mp3", true},
+        {"常用英语会话", 18, "2.mp3", "1.mp3", false},
+        {"常用英语会话", 19, "2.mp3", "2.mp3", false},
+        {"常用英语会话", 72, "2.mp3", "5.mp3", false},
+        {"常用英语会话", 73, "1.mp3,5.mp3", "5.mp3", true},
+        {"常用英语会话", 105, "2.mp3", "6.mp3", false},
+        {"雅思口语900句", 10, "", "1.mp3", true},
+        {"雅思口语900句", 11, "2.mp3", "2.mp3", false},
+        {"雅思口语900句", 65, "2.mp3", "6.mp3", false},
+        {"雅思口语900句", 66, "", "7.mp3", true},
+        // Video books: lesson 1 is offered without its video.
+        {"走遍美国", 1, "", "1.wmv", false},
+        {"走遍美国", 2, "", "2.wmv", true},
+        {"纵横美国", 2, "2.wmv", "2.wmv", false},
+        // Every other book: its own recording.
+        {"英语口语900句", 7, "", "7.mp3", true},
+        {"英语口语900句", 7, "7.mp3", "7.mp3", false},
+        {"新概念英语第一册", 1, "1.wmv", "1.mp3", true},
+    };
+    Form1 &f = start();
+    for (const Case &c : cases) {
+        const QString book = QString::fromUtf8(c.book);
+        const QString where = QStringLiteral("%1 %2 [%3]").arg(book).arg(c.lesson).arg(QString::fromUtf8(c.installed));
+        folder.remove(QStringLiteral("Sound/") + book);
+        for (const QString &file : QString::fromUtf8(c.installed).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            folder.writeBytes(QStringLiteral("Sound/%1/%2").arg(book, file), QByteArrayLiteral("ID3"));
+        folder.writeGbk(QStringLiteral("Book/%1/%2.dat").arg(book).arg(c.lesson), oneSentence());
+        modal().clearRecord();
+
+        open(f, nodeOf(book, c.lesson));
+
+        EXPECT_EQ(f.VoiceFile, folder.filePath(QStringLiteral("Sound/%1/%2").arg(book, QString::fromUtf8(c.opened))))
+            << where.toStdString();
+        ASSERT_EQ(modal().count(Kind::MessageBox), c.told ? 1 : 0) << where.toStdString();
+        if (c.told) {
+            EXPECT_EQ(modal().last().title, QStringLiteral("提示"));
+            EXPECT_EQ(modal().last().prompt, lesson::MissingRecordingText());
+            EXPECT_EQ(modal().last().buttons, tk::vbOKOnly | tk::vbInformation);
+        }
+        // The load goes on once the box is closed.
+        EXPECT_EQ(f.BookName, book) << where.toStdString();
+        EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第%1课").arg(c.lesson)) << where.toStdString();
+        EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("2")) << where.toStdString();
+    }
+}
+
+TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> damage;
+    };
+    const QString third = QStringLiteral("Book/新英语900句/3.dat");
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"a folder in its place", [&] { folder.makeFolder(third); }},
+        {"no sentence", [&] { folder.writeGbk(third, QStringLiteral("*")); }},
+        {"empty", [&] { folder.writeGbk(third, QString()); }},
+        {"not a lesson", [&] { folder.writeGbk(third, QStringLiteral("hello")); }},
+    };
+    Form1 &f = start();
+    f.SenNextCommand_Click();
+    ASSERT_EQ(f.SenIndex, 3);
+    f.PointMode = QStringLiteral("1");
+    for (const Case &c : cases) {
+        folder.remove(third);
+        c.damage();
+        const auto before = snapshot(folder, QStringLiteral("新英语900句"));
+        f.SenPlayCommand_Click();
+        f.StandInCalls.clear();
+
+        open(f, 4);
+
+        EXPECT_EQ(f.LessonNodeIndex, 2) << c.what;
+        EXPECT_EQ(f.BookName, QStringLiteral("新英语900句")) << c.what;
+        EXPECT_EQ(f.LessonNum, 1) << c.what;
+        EXPECT_EQ(f.TreeView1.selectedItem()->index(), 2) << c.what;
+        EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第1课")) << c.what;
+        EXPECT_EQ(f.Label1[13].caption(), QStringLiteral("第1课")) << c.what;
+        EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3")) << c.what;
+        EXPECT_EQ(f.SenIndex, 3) << c.what;
+        EXPECT_EQ(f.BasicLabel.ubound(), 3) << c.what;
+        // Its reading stops; revealed sentences are covered again; nothing is written or shown.
+        EXPECT_FALSE(f.ReadTimer.enabled()) << c.what;
+        EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Stopped)
+            << c.what;
+        EXPECT_TRUE(f.StandInCalls.contains(QStringLiteral("PointChinese"))) << c.what;
+        EXPECT_EQ(snapshot(folder, QStringLiteral("新英语900句")), before) << c.what;
+        EXPECT_EQ(modal().count(Kind::MessageBox), 0) << c.what;
+    }
+}
+
+TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
+{
+    folder.writeGbk(QStringLiteral("SETTING/Set.dat"), fixture::setDat({{1, "4"}, {3, "5"}}));
+    Form1 &f = start();
+    EXPECT_FALSE(f.LessonLoaded);
+    EXPECT_TRUE(f.BookName.isEmpty());
+    EXPECT_EQ(f.TreeView1.selectedItem()->index(), 4);
+    for (const char *step : {"VideoReadCommand_Click", "SetCurrentWord", "SetWordCommand", "PointChinese"})
+        EXPECT_FALSE(f.StandInCalls.contains(QString::fromLatin1(step))) << step;
+    EXPECT_FALSE(f.AllReadTimer.enabled());
+    EXPECT_EQ(modal().count(Kind::MessageBox), 0);
+    // The first lesson the learner then opens is loaded as usual.
+    open(f, 3);
+    EXPECT_TRUE(f.LessonLoaded);
+    EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第2课"));
+}
+
+// The box is modal and the timers tick under it: the old lesson's reading must not step or save
+// anything while it is open.
+TEST_F(PlaybackTest, ATickWhileTheMissingRecordingBoxIsOpenChangesNothing)
+{
+    Form1 &f = startWith(Engine::Backup);
+    folder.writeGbk(QStringLiteral("Book/英语口语900句/1.dat"), oneSentence());
+    f.SenReadCount = 1;
+    f.PlayMode = 1;
+    f.Timer3.setInterval(200);
+    show(f, 2, 2);
+    // Sentence 2 is being read; once it ends, sentence study would move on to sentence 3.
+    f.SenPlaySound();
+    ASSERT_TRUE(playing(f));
+    const auto lessonsBefore = snapshot(folder, QStringLiteral("新英语900句"));
+    struct Seen {
+        int SenIndex = 0;
+        bool anyTimer = true;
+        bool playing = true;
+        QString shown;
+    } seen;
+    modal().answerBox(tk::vbOK, 5000).whileOpen([&] {
+        seen.SenIndex = f.SenIndex;
+        seen.anyTimer = false;
+        for (tk::Timer *t : {&f.ReadTimer, &f.AllReadTimer, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7})
+            seen.anyTimer = seen.anyTimer || t->enabled();
+        seen.playing = playing(f);
+        seen.shown = f.SenEnglishTextLabel.caption();
+    });
+
+    open(f, nodeOf(QStringLiteral("英语口语900句"), 1));
+
+    ASSERT_EQ(modal().count(Kind::MessageBox), 1);
+    EXPECT_EQ(seen.SenIndex, 2);
+    EXPECT_FALSE(seen.anyTimer);
+    EXPECT_FALSE(seen.playing);
+    EXPECT_EQ(seen.shown, QStringLiteral("How are you"));
+    EXPECT_EQ(snapshot(folder, QStringLiteral("新英语900句")), lessonsBefore);
+    EXPECT_FALSE(folder.exists(QStringLiteral("Book/英语口语900句/2.dat")));
+    // Then the new lesson opens at its first sentence and reads it by the mode's rule.
+    EXPECT_EQ(f.SenIndex, 1);
+    EXPECT_EQ(f.SenEnglishTextLabel.caption(), QStringLiteral("Hello there"));
+    EXPECT_TRUE(f.ReadTimer.enabled());
+}
+
+TEST_F(Form1Test, ALessonOpensAtItsFirstSentenceInTheCurrentMode)
+{
+    Form1 &f = start();
+    ASSERT_EQ(f.SenIndex, 2);
+    const tk::PictureBox *const panels[] = {nullptr,
+                                            &f.AllWordModePicture,
+                                            &f.SenModePicture,
+                                            &f.TextModePicture,
+                                            &f.WriteWordModePicture,
+                                            &f.VideoModePicture,
+                                            &f.VoiceModePicture,
+                                            &f.WriteModePicture,
+                                            &f.ClickWordModePicture,
+                                            &f.CurrentWordModePicture};
+    for (int mode = 1; mode <= 9; ++mode) {
+        f.ModeIndex = mode;
+        f.SenNextCommand_Click();
+        open(f, mode % 2 ? 2 : 3);
+        EXPECT_EQ(f.SenIndex, 1) << mode;
+        EXPECT_EQ(f.LastSenIndex, 1) << mode;
+        EXPECT_FALSE(f.SenBackCommand.enabled()) << mode;
+        for (int m = 1; m <= 9; ++m)
+            EXPECT_EQ(panels[m]->visible(), m == mode) << mode << " panel " << m;
+        // Every load, in every mode, leaves the pause button showing.
+        EXPECT_TRUE(f.VideoPauseCommand.visible()) << mode;
+        EXPECT_FALSE(f.VideoReadCommand.visible()) << mode;
+    }
+}
+
+TEST_F(Form1Test, MediaModeStartsContinuousPlayFromTheOpenedSentence)
+{
+    Form1 &f = start();
+    f.ModeIndex = 5;
+    f.StandInCalls.clear();
+    open(f, 2);
+    EXPECT_TRUE(f.StandInCalls.contains(QStringLiteral("VideoReadCommand_Click")));
+    EXPECT_TRUE(f.AllReadTimer.enabled());
+    EXPECT_TRUE(f.VideoPauseCommand.visible());
+    EXPECT_FALSE(f.VideoReadCommand.visible());
+    EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Playing);
+}
+
+TEST_F(Form1Test, TheBooksResultsAreListedAndABookWithoutThemListsNone)
+{
+    folder.writeGbk(QStringLiteral("SETTING/Results/新英语900句.dat"), QStringLiteral("^☆第1课^★第2课^"));
+    Form1 &f = start();
+    ASSERT_EQ(f.List3.listCount(), 2);
+    EXPECT_EQ(f.List3.list(0), QStringLiteral("☆第1课"));
+    EXPECT_EQ(f.List3.list(1), QStringLiteral("★第2课"));
+
+    folder.writeGbk(QStringLiteral("Book/英语口语900句/1.dat"), oneSentence());
+    folder.writeBytes(QStringLiteral("Sound/英语口语900句/1.mp3"), QByteArrayLiteral("ID3"));
+    open(f, nodeOf(QStringLiteral("英语口语900句"), 1));
+    EXPECT_EQ(f.List3.listCount(), 0);
+    EXPECT_TRUE(f.LessonResultsRichTextBox.text().isEmpty());
+
+    // A results "file" that cannot be read counts as none too.
+    folder.remove(QStringLiteral("SETTING/Results/新英语900句.dat"));
+    folder.makeFolder(QStringLiteral("SETTING/Results/新英语900句.dat"));
+    open(f, 2);
+    EXPECT_EQ(f.List3.listCount(), 0);
+    EXPECT_TRUE(f.LessonResultsRichTextBox.text().isEmpty());
+}
+
+TEST_P(EachEngine, TheOpenedLessonsProgressAndMediaRange)
+{
+    Form1 &f = startWith(GetParam());
+    // Lesson 1 at its first sentence; one of its three sentences is done.
+    open(f, 2);
+    EXPECT_EQ(f.Label1[27].caption(), QStringLiteral("1 / 3"));
+    EXPECT_DOUBLE_EQ(f.WidthPicture.left(), f.ProgressPicture.width() / 3 - f.WidthPicture.width());
+    EXPECT_DOUBLE_EQ(f.Image1.left(), f.ProgressPicture.left() + f.ProgressPicture.width() + 120);
+    EXPECT_DOUBLE_EQ(f.ShowResultsPicture.left() + f.ShowResultsPicture.width(), f.WriteWordModePicture.width() - 90);
+    // Media mode plays from the opened sentence to the end of the last one, in the engine's unit.
+    const double unit = GetParam() == Engine::Backup ? 1000 : 1;
+    EXPECT_DOUBLE_EQ(f.MediaStart, 0.5 * unit);
+    EXPECT_DOUBLE_EQ(f.MediaStart + f.MediaLength, 4.5 * unit);
+    // All done fills the bar; none done leaves the fill out of sight.
+    open(f, 3);
+    EXPECT_EQ(f.Label1[27].caption(), QStringLiteral("0 / 1"));
+    EXPECT_DOUBLE_EQ(f.WidthPicture.left(), -f.WidthPicture.width());
+}
+
+TEST_F(Form1Test, TheFullTextIsLaidOutByItsShowChineseOption)
+{
+    struct Case {
+        const char *option;
+        const char *book;
+        const char *layout;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"0", "新概念英语第二册", "ShowTextModeCommand_Click", "0"},
+        {"0", "新概念英语第四册", "ShowTextModeCommand_Click", "0"},
+        {"0", "新概念英语第一册", "OnlyShowEnglishCommand_Click", "0"},
+        {"1", "新概念英语第二册", "ShowEnglishChineseCommand_Click", "1"},
+        {"yes", "新英语900句", "ShowEnglishChineseCommand_Click", "1"},
+        {"", "新英语900句", "ShowEnglishChineseCommand_Click", "1"},
+    };
+    Form1 &f = start();
+    for (const Case &c : cases) {
+        const QString book = QString::fromUtf8(c.book);
+        folder.writeGbk(QStringLiteral("Book/%1/1.dat").arg(book), oneSentence());
+        f.AllChineseCheck = QString::fromUtf8(c.option);
+        f.TipPicture.setVisible(true);
+        f.StandInCalls.clear();
+        open(f, nodeOf(book, 1));
+        QStringList layouts;
+        for (const QString &call : f.StandInCalls)
+            if (call.startsWith(QLatin1String("Show")) || call.startsWith(QLatin1String("OnlyShow")))
+                layouts << call;
+        EXPECT_EQ(layouts, QStringList{QString::fromLatin1(c.layout)}) << c.option << " " << c.book;
+        EXPECT_EQ(f.AllChineseCheck, QString::fromLatin1(c.after)) << c.option << " " << c.book;
+        // The tip to double-click for the Chinese only stays while the Chinese is hidden.
+        EXPECT_EQ(f.TipPicture.visible(), QString::fromLatin1(c.after) == QLatin1String("0"))
+            << c.option << " " << c.book;
+    }
+}
+
+TEST_F(Form1Test, SentenceNumbersOrSpeakerIconsFollowTheNumberSwitch)
+{
+    Form1 &f = start();
+    struct Case {
+        bool enabled;
+        const char *caption;
+        bool numbers, icons;
+    };
+    const Case cases[] = {
+        {true, "隐藏句子序号", true, false},
+        {true, "显示句子序号", false, true},
+        // In the running-text layout the switch is off and the load leaves both alone.
+        {false, "隐藏句子序号", false, false},
+    };
+    for (const Case &c : cases) {
+        f.Form2.ShowIndex.setEnabled(c.enabled);
+        f.Form2.ShowIndex.setCaption(QString::fromUtf8(c.caption));
+        open(f, 2);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(f.SenNumLabel[i].visible(), c.numbers) << c.caption << i;
+            EXPECT_EQ(f.AllVoiceImage[i].visible(), c.icons) << c.caption << i;
+        }
+    }
+}
+
+} // namespace
