@@ -5,9 +5,7 @@
 // hears of the next sentence is that overshoot.
 //
 // Reported as counters: median_ms and worst_ms over the lesson (the poll runs every 10 ms, so
-// about one tick is the best it can do), the number of sentences, and mpv_stop_median_ms, where
-// mpv itself says it stood still once paused (on the null output it reports a paused position
-// at the start of its 50 ms audio block, so that figure can lie before the end time).
+// about one tick is the best it can do) and the number of sentences.
 #include "lesson/recording.h"
 #include "mainwindow/form1.h"
 #include "toolkit/fonts.h"
@@ -35,8 +33,7 @@ void runEventsFor(int ms)
 
 void BM_ReadingLoopPauseLateness(benchmark::State &state)
 {
-    std::vector<double> lateMs;    // the position the poll paused at, past the end
-    std::vector<double> stoppedMs; // where mpv says it stopped, past the end
+    std::vector<double> lateMs; // the position the poll paused at, past the end
     int sentences = 0;
     for (auto _ : state) {
         Form1 f;
@@ -80,7 +77,6 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
                 end = f.SenEnd;
             if (!now && reading) {
                 lateMs.push_back((f.VoicePosition - end) * 1000.0);
-                stoppedMs.push_back((f.mainPlayer()->currentPosition() - end) * 1000.0);
                 if (static_cast<int>(lateMs.size()) % sentences == 0)
                     loop.quit();
             }
@@ -100,8 +96,6 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
     state.counters["sentences"] = sentences;
     state.counters["median_ms"] = lateMs[lateMs.size() / 2];
     state.counters["worst_ms"] = lateMs.back();
-    std::sort(stoppedMs.begin(), stoppedMs.end());
-    state.counters["mpv_stop_median_ms"] = stoppedMs[stoppedMs.size() / 2];
 }
 
 BENCHMARK(BM_ReadingLoopPauseLateness)->Iterations(1)->Unit(benchmark::kSecond);
