@@ -719,6 +719,35 @@ def write_if_changed(app, rel, data=None, source=None):
     return True
 
 
+def is_learner_file(rel):
+    """The files kolvane and mini write back while a learner works."""
+    return (rel.startswith("Book/") or rel.startswith("SETTING/Results/")
+            or rel in ("SETTING/Set.dat", "SETTING/mnset.dat"))
+
+
+def read_shipped(path):
+    shipped = {}
+    try:
+        for line in read_lines(path):
+            digest, _, rel = line.partition(" ")
+            if rel:
+                shipped[rel] = digest
+    except FileNotFoundError:
+        pass
+    return shipped
+
+
+def learner_changed(app, rel, shipped):
+    """True when the file exists and is no longer what the last assembly put there."""
+    target = os.path.join(app, *rel.split("/"))
+    try:
+        with open(target, "rb") as f:
+            present = hashlib.sha256(f.read()).hexdigest()
+    except FileNotFoundError:
+        return False
+    return rel in shipped and present != shipped[rel]
+
+
 def remove_stale(app, manifest_path, current):
     try:
         old = set(read_lines(manifest_path))
@@ -831,13 +860,23 @@ def assemble(args):
     os.makedirs(app, exist_ok=True)
     current = set(files) | set(files_from_cache)
     removed = remove_stale(app, args.manifest, current)
+    # The programs write back the lessons (notes, key words, dictation marks), the results and
+    # their settings: a file the learner has changed since it was shipped is kept as it is.
+    shipped_path = args.manifest + ".shipped"
+    shipped = read_shipped(shipped_path)
     changed = 0
     for rel, data in sorted(files.items()):
+        if is_learner_file(rel) and learner_changed(app, rel, shipped):
+            continue
         changed += write_if_changed(app, rel, data=data)
+        if is_learner_file(rel):
+            shipped[rel] = hashlib.sha256(data).hexdigest()
     for rel, src in sorted(files_from_cache.items()):
         changed += write_if_changed(app, rel, source=src)
     write_if_changed(os.path.dirname(args.manifest) or ".", os.path.basename(args.manifest),
                      data="".join(p + "\n" for p in sorted(current)).encode("utf-8"))
+    write_if_changed(os.path.dirname(shipped_path) or ".", os.path.basename(shipped_path),
+                     data="".join(f"{h} {p}\n" for p, h in sorted(shipped.items()) if p in current).encode("utf-8"))
 
     if args.drawbitmaps:
         run([args.drawbitmaps, app])
