@@ -21,6 +21,7 @@ CheckBox::CheckBox()
 {
     auto w = std::make_unique<CheckWidget>();
     box_ = w.get();
+    setMarkWidget(box_);
     box_->setTristate(true);
     QObject::connect(box_, &QAbstractButton::clicked, box_, [this] { setValue(value_ == Checked ? Unchecked : Checked); });
     setWidget(std::move(w));
@@ -48,41 +49,13 @@ void CheckBox::setValue(int v)
     raiseClick();
 }
 
-void CheckBox::setCaption(const QString &c)
-{
-    caption_ = c;
-    box_->setText(c);
-}
-
-void CheckBox::setAlignment(int a)
-{
-    alignment_ = a == 1 ? 1 : 0;
-    box_->setLayoutDirection(alignment_ == 1 ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-void CheckBox::setBackColor(int c)
-{
-    backColorSet_ = true;
-    InputControl::setBackColor(c);
-    appearanceChanged();
-}
-
-void CheckBox::appearanceChanged()
-{
-    InputControl::appearanceChanged();
-    applyPaletteColors(backColorSet_);
-}
-
 void CheckBox::copyPropertiesFrom(const Control &other)
 {
-    InputControl::copyPropertiesFrom(other);
+    CaptionedButton::copyPropertiesFrom(other);
     auto *o = dynamic_cast<const CheckBox *>(&other);
     if (!o)
         return;
-    backColorSet_ = o->backColorSet_;
-    appearanceChanged();
-    setCaption(o->caption_);
-    setAlignment(o->alignment_);
+    copyCaptionFrom(*o);
     value_ = o->value_; // a new element is made, not clicked
     show();
 }

@@ -33,6 +33,7 @@ OptionButton::OptionButton()
 {
     auto w = std::make_unique<OptionWidget>(this);
     button_ = w.get();
+    setMarkWidget(button_);
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] { setValue(true); });
     setWidget(std::move(w));
     show();
@@ -74,41 +75,13 @@ void OptionButton::releasedInWidget(QMouseEvent *e)
         raiseMouseUpFrom(widget_.get(), e);
 }
 
-void OptionButton::setCaption(const QString &c)
-{
-    caption_ = c;
-    button_->setText(c);
-}
-
-void OptionButton::setAlignment(int a)
-{
-    alignment_ = a == 1 ? 1 : 0;
-    button_->setLayoutDirection(alignment_ == 1 ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-void OptionButton::setBackColor(int c)
-{
-    backColorSet_ = true;
-    InputControl::setBackColor(c);
-    appearanceChanged();
-}
-
-void OptionButton::appearanceChanged()
-{
-    InputControl::appearanceChanged();
-    applyPaletteColors(backColorSet_);
-}
-
 void OptionButton::copyPropertiesFrom(const Control &other)
 {
-    InputControl::copyPropertiesFrom(other);
+    CaptionedButton::copyPropertiesFrom(other);
     auto *o = dynamic_cast<const OptionButton *>(&other);
     if (!o)
         return;
-    backColorSet_ = o->backColorSet_;
-    appearanceChanged();
-    setCaption(o->caption_);
-    setAlignment(o->alignment_);
+    copyCaptionFrom(*o);
     // A new element joins its group unselected: two selected buttons would break the group.
     value_ = false;
     show();

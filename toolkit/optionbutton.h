@@ -7,14 +7,14 @@
 // handler finds the button already selected.
 #pragma once
 
-#include "toolkit/inputcontrol.h"
+#include "toolkit/captionedbutton.h"
 
 class QRadioButton;
 class QMouseEvent;
 
 namespace tk {
 
-class OptionButton : public InputControl {
+class OptionButton : public CaptionedButton {
 public:
     OptionButton();
     ~OptionButton() override;
@@ -22,27 +22,11 @@ public:
     bool value() const { return value_; }
     void setValue(bool v);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString &c);
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return caption_; }
-    void setCaptionText(const QString &c) override { setCaption(c); }
-
-    // 0: button on the left of the caption, 1: on the right.
-    int alignment() const { return alignment_; }
-    void setAlignment(int a);
-
-    // Until a back colour is set the button lets its container show through, as a button
-    // placed on a panel of any colour should.
-    void setBackColor(int c) override;
-
     void copyPropertiesFrom(const Control &other) override;
 
     // The widget's release, after it has raised its Click (see the .cpp).
     void releasedInWidget(QMouseEvent *e);
 
-protected:
-    void appearanceChanged() override;
     bool raisesMouseUpItself() const override { return true; }
 
 private:
@@ -50,9 +34,6 @@ private:
 
     QRadioButton *button_ = nullptr;
     bool value_ = false;
-    QString caption_;
-    int alignment_ = 0;
-    bool backColorSet_ = false;
 };
 
 } // namespace tk
