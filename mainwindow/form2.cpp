@@ -196,6 +196,16 @@ void Form2::attach(Form1 &owner)
 
 // ---- reading options -------------------------------------------------------------------------
 
+namespace {
+// The chosen item of a group checks itself and clears every other item of the group.
+template <size_t N>
+void checkOnly(std::array<tk::Menu, N> &group, int chosen)
+{
+    for (int k = 0; k < int(N); ++k)
+        group[size_t(k)].setChecked(k == chosen);
+}
+} // namespace
+
 void Form2::ReadItem_Click(ReadFamily &f, int Index)
 {
     if (!form1_ || !f.count || Index < 0 || Index >= int(f.Read.size()))
@@ -204,8 +214,7 @@ void Form2::ReadItem_Click(ReadFamily &f, int Index)
     // at its next pause once the count is reached.
     *f.count = kReadCountItems[size_t(Index)].value;
     form1_->SetDatUnset.reset(size_t(f.countField));
-    for (int k = 0; k < int(f.Read.size()); ++k)
-        f.Read[size_t(k)].setChecked(k == Index);
+    checkOnly(f.Read, Index);
 }
 
 void Form2::TimeItem_Click(ReadFamily &f, int Index)
@@ -214,16 +223,14 @@ void Form2::TimeItem_Click(ReadFamily &f, int Index)
         return;
     // The timer is the only store of the interval; it is neither started nor stopped here.
     f.timer->setInterval(kReadIntervalItems[size_t(Index)].value);
-    for (int k = 0; k < int(f.Time.size()); ++k)
-        f.Time[size_t(k)].setChecked(k == Index);
+    checkOnly(f.Time, Index);
 }
 
 void Form2::WriteSetMark_Click(int Index)
 {
     if (!form1_ || Index < 0 || Index >= int(WriteSetMark.size()))
         return;
-    for (int k = 0; k < int(WriteSetMark.size()); ++k)
-        WriteSetMark[size_t(k)].setChecked(k == Index);
+    checkOnly(WriteSetMark, Index);
     form1_->SetFraction = QString::number(kPassMarkItems[size_t(Index)].value);
 }
 
