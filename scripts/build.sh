@@ -6,4 +6,4 @@ build=${KOLVANE_BUILD_DIR:-$top/build}
 extra=()
 [[ -n ${CI:-} ]] && extra+=(-DKOLVANE_WERROR=ON)
 cmake -S "$top" -B "$build" -G Ninja "${extra[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${KOLVANE_JOBS:-$(nproc)}"

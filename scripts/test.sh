@@ -9,4 +9,4 @@ export LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
 source "$top/scripts/headless-audio.sh"
 trap stop_headless_audio EXIT
 start_headless_audio
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$build" --output-on-failure --parallel "${KOLVANE_JOBS:-$(nproc)}" --timeout 600
