@@ -16,8 +16,9 @@ programs, the pictures of the drawing tool) is left alone.
 A lesson source is UTF-8 text: a first line "# <topic>" (the book list shows "第<n>课 <topic>"),
 then one sentence a line, "English ||| 中文", or "English ||| 中文 ||| spoken English" where
 espeak-ng needs a respelling. A "◆" directly after a word marks a key word; "word{base}" gives
-a look-up form the dictionary's fall-backs would not find. A blank line between two sentences
-ends a paragraph of the running-text layout. Every word needs its line in dictionary.txt.
+a look-up form the dictionary's fall-backs would not find. A line "> 注释" right after a sentence
+is that sentence's note (the note box of sentence study shows it). A blank line between two
+sentences ends a paragraph of the running-text layout. Every word needs its line in dictionary.txt.
 
 Only the standard library is used.
 """
@@ -195,11 +196,12 @@ def tokenize(english, where):
 
 
 class Sentence:
-    __slots__ = ("tokens", "chinese", "paragraph_end", "display", "spoken", "start", "end")
+    __slots__ = ("tokens", "chinese", "note", "paragraph_end", "display", "spoken", "start", "end")
 
     def __init__(self, tokens, chinese, spoken):
         self.tokens = tokens
         self.chinese = chinese
+        self.note = ""
         self.paragraph_end = False
         self.display = "".join(t.show for t in tokens)
         # A respelling where espeak-ng would read a word as its homograph (close, excuse).
@@ -227,6 +229,19 @@ def read_lesson(book, number, path):
         where = f"{path}:{n}"
         if not line.strip():
             blank_before = True
+            continue
+        if line.startswith(">"):
+            note = line[1:].strip()
+            if not sentences or blank_before:
+                fail(f"{where}: a note stands on the line right after its sentence")
+            if sentences[-1].note:
+                fail(f"{where}: a sentence has one note")
+            if not note:
+                fail(f"{where}: an empty note")
+            for c in note:
+                if c in FORBIDDEN_IN_RECORDS:
+                    fail(f"{where}: '{c}' cannot stand in a note")
+            sentences[-1].note = note
             continue
         parts = line.split("|||")
         if len(parts) not in (2, 3):
@@ -393,9 +408,18 @@ class Cache:
                 os.remove(os.path.join(self.folder, name))
 
 
+def worker_count():
+    """KOLVANE_JOBS, as the build and test scripts take it, else one worker per processor."""
+    try:
+        jobs = int(os.environ.get("KOLVANE_JOBS", ""))
+    except ValueError:
+        jobs = 0
+    return jobs if jobs > 0 else (os.cpu_count() or 4)
+
+
 def parallel(jobs):
     """Runs the callables concurrently and returns their results in order; the first error wins."""
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=worker_count()) as pool:
         futures = [pool.submit(j) for j in jobs]
         return [f.result() for f in futures]
 
@@ -634,7 +658,7 @@ def lesson_file(lesson):
         if s.paragraph_end:
             tokens.append("|")
         english = "^" + "^".join(tokens) + "^"
-        records.append(f"{english}#{s.chinese}#{s.start}#{s.end}###")
+        records.append(f"{english}#{s.chinese}#{s.start}#{s.end}#{s.note}##")
     return "*" + "*".join(records) + "*"
 
 

@@ -17,6 +17,7 @@
 
 #include "lesson/book_catalog.h"
 #include "lesson/lesson_format.h"
+#include "lesson/recording.h"
 #include "toolkit/richtext.h"
 
 static void PrintTo(const QString &s, std::ostream *os)
@@ -68,34 +69,49 @@ const BookEntry *findBook(const QString &name)
     return nullptr;
 }
 
-// The recording a lesson opens: one file per group of lessons for two books, a video per
-// lesson for the video books, an MP3 per lesson for the rest.
+// A path in the system's spelling ("\\Sound\\<book>\\1.mp3") relative to the program folder.
+QString relativeOf(const QString &systemPath)
+{
+    QString rel = systemPath;
+    rel.replace(u'\\', u'/');
+    while (rel.startsWith(u'/'))
+        rel.remove(0, 1);
+    return rel;
+}
+
+// The recording kolvane opens for a lesson, by its own rule.
 QString recordingOf(const QString &book, int lesson)
 {
-    struct Group {
-        const char16_t *book;
-        int first, last;
-    };
-    static const Group groups[] = {
-        {u"雅思口语900句", 1, 10}, {u"雅思口语900句", 11, 20}, {u"雅思口语900句", 21, 30},
-        {u"雅思口语900句", 31, 40}, {u"雅思口语900句", 41, 50}, {u"雅思口语900句", 51, 65},
-        {u"雅思口语900句", 66, 75},
-        {u"常用英语会话", 1, 18}, {u"常用英语会话", 19, 38}, {u"常用英语会话", 39, 54},
-        {u"常用英语会话", 55, 68}, {u"常用英语会话", 69, 87}, {u"常用英语会话", 88, 105},
-    };
-    int k = 0;
-    for (const Group &g : groups) {
-        if (book != QString::fromUtf16(g.book))
-            continue;
-        ++k;
-        if (g.first <= lesson && lesson <= g.last)
-            return QStringLiteral("Sound/%1/%2.mp3").arg(book).arg(k);
-    }
-    if (k)
-        return QString();
-    static const QStringList video{QStringLiteral("走遍美国"), QStringLiteral("纵横美国"),
-                                   QStringLiteral("英语900句视频版")};
-    return QStringLiteral("Sound/%1/%2.%3").arg(book).arg(lesson).arg(video.contains(book) ? "wmv" : "mp3");
+    return relativeOf(lesson::RecordingOf(book, lesson));
+}
+
+// mini's table differs from kolvane's in one place: it plays the four 新概念英语 books from
+// their videos too (heard only).
+QString miniRecordingOf(const QString &book, int lesson)
+{
+    if (book.startsWith(QStringLiteral("新概念英语")))
+        return QStringLiteral("Sound/%1/%2.wmv").arg(book).arg(lesson);
+    return recordingOf(book, lesson);
+}
+
+// The media kinds of an ASF file's streams, read from its stream properties objects' type GUIDs.
+struct AsfStreams {
+    bool audio = false;
+    bool video = false;
+};
+AsfStreams asfStreams(const QString &relative)
+{
+    static const QByteArray header = QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c");
+    static const QByteArray audio = QByteArray::fromHex("409e69f84d5bcf11a8fd00805f5c442b");
+    static const QByteArray video = QByteArray::fromHex("c0ef19bc4d5bcf11a8fd00805f5c442b");
+    QFile f(appPath(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // The header object comes first and holds every stream's properties.
+    const QByteArray head = f.read(1 << 16);
+    if (!head.startsWith(header))
+        return {};
+    return {head.contains(audio), head.contains(video)};
 }
 
 bool isRiffWave(const QString &relative)
@@ -163,8 +179,7 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
     ASSERT_TRUE(dict.startsWith(u'$'));
     const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
 
-    int lessons = 0, largest = 0, keyWords = 0, paragraphMarks = 0;
-    QSet<QString> booksWithLessons;
+    int lessons = 0, largest = 0, keyWords = 0, paragraphMarks = 0, notes = 0;
     for (const QFileInfo &folder : QDir(appPath(QStringLiteral("Book"))).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const BookEntry *book = findBook(folder.fileName());
         ASSERT_TRUE(book) << folder.fileName().toStdString();
@@ -185,14 +200,23 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
             ASSERT_TRUE(check.accepted);
             EXPECT_EQ(check.damagedRecords, 0);
             ++lessons;
-            booksWithLessons.insert(book->BookName);
 
             const QString recording = recordingOf(book->BookName, n);
             ASSERT_FALSE(recording.isEmpty());
             EXPECT_GT(QFileInfo(appPath(recording)).size(), 1000) << recording.toStdString();
-            // mini plays the 新概念英语 books from videos.
-            if (book->BookName.startsWith(QStringLiteral("新概念英语"))) {
-                EXPECT_TRUE(QFileInfo::exists(appPath(QStringLiteral("Sound/%1/%2.wmv").arg(book->BookName).arg(n))));
+            EXPECT_FALSE(lesson::MissingRecordingMessage(book->BookName, n, [](const QString &path) {
+                return QFileInfo(appPath(relativeOf(path))).isFile();
+            })) << "the load would tell the learner that the recording is missing";
+            const QString miniRecording = miniRecordingOf(book->BookName, n);
+            EXPECT_GT(QFileInfo(appPath(miniRecording)).size(), 1000) << miniRecording.toStdString();
+            // A video book shows its pictures; mini only hears the videos of the other books.
+            for (const QString &path : {recording, miniRecording}) {
+                if (!path.endsWith(QStringLiteral(".wmv")))
+                    continue;
+                const AsfStreams streams = asfStreams(path);
+                EXPECT_TRUE(streams.audio) << path.toStdString();
+                EXPECT_EQ(streams.video, lesson::IsVideoBook(book->BookName) || path == miniRecording)
+                    << path.toStdString();
             }
             double previousEnd = recordingEnd.value(recording, 0.0);
 
@@ -204,6 +228,7 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
                     << record.toStdString();
                 EXPECT_TRUE(rec.EnglishPart.startsWith(u'^') && rec.EnglishPart.endsWith(u'^'));
                 EXPECT_FALSE(rec.ChinesePart.isEmpty());
+                notes += lesson::HasNote(rec);
                 // Shipped empty ("" is "not passed"); a run of the program may since have passed it.
                 EXPECT_TRUE(rec.DoneFlag.isEmpty() || rec.DoneFlag == u"1") << rec.DoneFlag.toStdString();
                 ASSERT_TRUE(decimal.match(rec.StartTime).hasMatch() && decimal.match(rec.EndTime).hasMatch());
@@ -239,11 +264,39 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
     EXPECT_GE(largest, 150) << "one long lesson for size checks";
     EXPECT_GT(keyWords, 0);
     EXPECT_GT(paragraphMarks, 0) << "the running-text book marks its paragraphs";
-    for (const char16_t *name : {u"新英语900句", u"常用英语会话", u"新概念英语第二册", u"走遍美国"})
-        EXPECT_TRUE(booksWithLessons.contains(QString::fromUtf16(name)));
+    EXPECT_GT(notes, 0);
+    // No click on a book's first lesson in the tree is refused.
+    for (const BookEntry &b : BookCatalog())
+        EXPECT_TRUE(QFileInfo::exists(appPath(QStringLiteral("Book/%1/1.dat").arg(b.BookName)))) << b.BookName.toStdString();
     // Both first groups of the grouped book are real recordings.
     for (int k : {1, 2})
         EXPECT_TRUE(QFileInfo::exists(appPath(QStringLiteral("Sound/常用英语会话/%1.mp3").arg(k))));
+}
+
+// mini reads on from a lesson to the next without end: the sample has such a pair for every kind
+// of recording it plays, and one pair on both sides of a group edge of a shared recording.
+TEST_F(SampleFolder, ConsecutiveLessonsOfEveryRecordingKind)
+{
+    enum Kind { Ordinary, Grouped, GroupEdge, Video, HeardVideo };
+    QSet<int> found;
+    for (const BookEntry &b : BookCatalog()) {
+        for (int n = 1; n < b.count; ++n) {
+            if (!QFileInfo::exists(appPath(QStringLiteral("Book/%1/%2.dat").arg(b.BookName).arg(n)))
+                || !QFileInfo::exists(appPath(QStringLiteral("Book/%1/%2.dat").arg(b.BookName).arg(n + 1))))
+                continue;
+            if (lesson::IsGroupedBook(b.BookName))
+                found.insert(recordingOf(b.BookName, n) == recordingOf(b.BookName, n + 1) ? Grouped : GroupEdge);
+            else if (lesson::IsVideoBook(b.BookName))
+                found.insert(Video);
+            else if (miniRecordingOf(b.BookName, n).endsWith(QStringLiteral(".wmv")))
+                found.insert(HeardVideo);
+            else
+                found.insert(Ordinary);
+        }
+    }
+    const char *const names[] = {"ordinary", "grouped", "grouped across a group edge", "video", "heard video"};
+    for (const Kind k : {Ordinary, Grouped, GroupEdge, Video, HeardVideo})
+        EXPECT_TRUE(found.contains(k)) << "no two consecutive lessons: " << names[k];
 }
 
 TEST_F(SampleFolder, DefaultSettingsOpenAShippedLesson)
@@ -274,7 +327,10 @@ TEST_F(SampleFolder, DefaultSettingsOpenAShippedLesson)
     const QStringList mini = loadText(QStringLiteral("SETTING/mnset.dat")).split(u'\\');
     ASSERT_EQ(mini.size(), 13);
     const QStringList titles = caretItems(loadText(QStringLiteral("SETTING/BookList/%1.dat").arg(mini[9])));
-    EXPECT_TRUE(titles.contains(mini[7]));
+    ASSERT_TRUE(titles.contains(mini[7]));
+    // Its reading cycle, from the start lesson to the end lesson, meets no missing lesson.
+    for (int index = mini[8].toInt(); index <= titles.indexOf(mini[7]); ++index)
+        EXPECT_TRUE(QFileInfo::exists(appPath(QStringLiteral("Book/%1/%2.dat").arg(mini[9]).arg(index + 1)))) << index;
 }
 
 TEST_F(SampleFolder, SoundsAndPicturesAreInPlace)
