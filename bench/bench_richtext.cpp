@@ -1,6 +1,6 @@
 // Loading and saving a lesson file of about 200 KB: the store reads every data file, and a
 // lesson is read at every lesson change and written at every note, key word or dictation mark.
-#include "toolkit/richtext.h"
+#include "core/richtext.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

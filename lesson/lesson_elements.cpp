@@ -3,7 +3,7 @@
 // lesson load removes the previous lesson's and builds them again from LessonText.
 #include "mainwindow/form1.h"
 
-#include "lesson/lesson_format.h"
+#include "core/lesson_format.h"
 #include "lesson/wrap_label.h"
 
 #include <algorithm>

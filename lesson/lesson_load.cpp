@@ -4,12 +4,12 @@
 // previous lesson kept with its tree node selected again.
 #include "mainwindow/form1.h"
 
-#include "lesson/lesson_format.h"
-#include "lesson/recording.h"
-#include "practice/results_file.h"
+#include "core/lesson_format.h"
+#include "core/paths.h"
+#include "core/recording.h"
+#include "core/results_file.h"
+#include "core/values.h"
 #include "toolkit/modal.h"
-#include "toolkit/paths.h"
-#include "toolkit/values.h"
 
 #include <QFileInfo>
 

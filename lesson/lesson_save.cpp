@@ -1,8 +1,8 @@
 // The one save step of every edit: the records put back into the lesson file.
 #include "mainwindow/form1.h"
 
+#include "core/paths.h"
 #include "toolkit/modal.h"
-#include "toolkit/paths.h"
 
 void Form1::SaveLesson()
 {

@@ -2,10 +2,10 @@
 // current position, and the word-label pools of the sentence panels.
 #pragma once
 
+#include "core/richtext.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
-#include "toolkit/richtext.h"
 #include "toolkit/treeview.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 // opening of a lesson by a click on its node.
 #include "mainwindow/form1.h"
 
-#include "lesson/book_catalog.h"
-#include "toolkit/paths.h"
+#include "core/book_catalog.h"
+#include "core/paths.h"
 
 void Form1::GetBookLesson()
 {

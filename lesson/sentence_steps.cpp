@@ -7,7 +7,7 @@
 // after this one), so every step leaves it in line with the index.
 #include "mainwindow/form1.h"
 
-#include "toolkit/values.h"
+#include "core/values.h"
 
 namespace {
 

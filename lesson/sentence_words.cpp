@@ -2,8 +2,8 @@
 // k, in the sentence study, recall, dictation, fill-in and subtitle panels.
 #include "mainwindow/form1.h"
 
-#include "lesson/lesson_format.h"
-#include "toolkit/paths.h"
+#include "core/lesson_format.h"
+#include "core/paths.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the media timeline, the practice modes' per-sentence state, and the step buttons.
 #include "mainwindow/form1.h"
 
-#include "lesson/lesson_format.h"
+#include "core/lesson_format.h"
+#include "core/paths.h"
+#include "core/values.h"
 #include "lesson/wrap_label.h"
-#include "toolkit/paths.h"
-#include "toolkit/values.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "lesson/wrap_label.h"
 
+#include "core/values.h"
 #include "toolkit/label.h"
-#include "toolkit/values.h"
 
 int WrappedLineCount(double oneLineWidth, double wrapWidth)
 {

@@ -2,7 +2,7 @@
 """Assembles the sample program folder next to the built programs.
 
 From the readable sources in this folder (lessons/<BookName>/<n>.txt, dictionary.txt,
-topics.txt) and the book catalogue of lesson/book_catalog.cpp it writes the lesson files,
+topics.txt) and the book catalogue of core/book_catalog.cpp it writes the lesson files,
 the recordings (synthesized with espeak-ng, encoded with lame and ffmpeg), the word sounds,
 the dictionary lib.dll, the book lists, the results files, the interface sounds, the default
 settings and Recorder.wav.
@@ -926,8 +926,8 @@ def main():
     parser.add_argument("--out", required=True, help="the program folder to fill")
     parser.add_argument("--cache", required=True, help="folder for synthesized and encoded files")
     parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
-    parser.add_argument("--catalog", default=os.path.join(HERE, "..", "lesson", "book_catalog.cpp"))
-    parser.add_argument("--settings", default=os.path.join(HERE, "..", "mainwindow", "set_record.cpp"))
+    parser.add_argument("--catalog", default=os.path.join(HERE, "..", "core", "book_catalog.cpp"))
+    parser.add_argument("--settings", default=os.path.join(HERE, "..", "core", "set_record.cpp"))
     parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")

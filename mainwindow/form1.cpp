@@ -1,6 +1,6 @@
 #include "mainwindow/form1.h"
 
-#include "toolkit/artwork.h"
+#include "artwork/artwork.h"
 #include "toolkit/design.h"
 
 #include <QSize>

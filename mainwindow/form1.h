@@ -3,10 +3,10 @@
 // members of this class in its own folder.
 #pragma once
 
+#include "core/set_record.h"
 #include "lesson/lesson_state.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/mainwindow_state.h"
-#include "mainwindow/set_record.h"
 #include "playback/playback_state.h"
 #include "practice/practice_state.h"
 #include "textviews/textviews_state.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/form2.h"
 
+#include "core/set_record.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/set_record.h"
 
 using mainwindow::kAdvanceItems;
 using mainwindow::kPassMarkItems;

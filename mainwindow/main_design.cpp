@@ -1,8 +1,8 @@
 // The main window's own elements as they stand at design time.
 #include "mainwindow/form1.h"
 
+#include "artwork/artwork.h"
 #include "mainwindow/keys.h"
-#include "toolkit/artwork.h"
 #include "toolkit/design.h"
 
 #include <tuple>

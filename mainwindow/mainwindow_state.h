@@ -2,13 +2,13 @@
 // timers of the start, and the options read from Set.dat.
 #pragma once
 
-#include "mainwindow/set_record.h"
+#include "core/richtext.h"
+#include "core/set_record.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/richtext.h"
 #include "toolkit/timers.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // poll or repeat of the old mode acts once the new panel is shown.
 #include "mainwindow/form1.h"
 
-#include "lesson/recording.h"
+#include "core/recording.h"
 #include "toolkit/design.h"
 
 #include <exception>

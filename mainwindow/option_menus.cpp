@@ -2,8 +2,8 @@
 // switch they share with the panel's own check picture.
 #include "mainwindow/form1.h"
 
-#include "toolkit/paths.h"
-#include "toolkit/values.h"
+#include "core/paths.h"
+#include "core/values.h"
 
 void Form1::SenModeSetImage_Click()
 {

@@ -7,9 +7,9 @@
 // outside what a control takes) leaves that control as it is, and the next statement runs.
 #include "mainwindow/form1.h"
 
+#include "core/paths.h"
+#include "core/values.h"
 #include "mainwindow/guarded.h"
-#include "toolkit/paths.h"
-#include "toolkit/values.h"
 
 #include <climits>
 #include <cmath>

@@ -2,9 +2,9 @@
 // that fails is skipped and the next one runs.
 #include "mainwindow/form1.h"
 
+#include "core/paths.h"
 #include "mainwindow/guarded.h"
 #include "toolkit/modal.h"
-#include "toolkit/paths.h"
 #include "toolkit/system.h"
 
 using mainwindow::guarded;

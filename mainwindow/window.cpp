@@ -5,8 +5,8 @@
 // the exit sequence once and ends the run.
 #include "mainwindow/form1.h"
 
+#include "core/paths.h"
 #include "mainwindow/guarded.h"
-#include "toolkit/paths.h"
 #include "toolkit/system.h"
 
 #include <QCoreApplication>

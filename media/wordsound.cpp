@@ -1,6 +1,6 @@
 #include "media/wordsound.h"
 
-#include "toolkit/paths.h"
+#include "core/paths.h"
 
 namespace media {
 

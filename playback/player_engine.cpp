@@ -4,9 +4,9 @@
 // Nothing here reports a failure: a recording or word sound that cannot be played is silence.
 #include "mainwindow/form1.h"
 
+#include "core/values.h"
 #include "media/wordsound.h"
 #include "playback/player_rules.h"
-#include "toolkit/values.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // the repeat timers off right after arming the poll, so the two never run side by side.
 #include "mainwindow/form1.h"
 
-#include "toolkit/values.h"
+#include "core/values.h"
 
 #include <exception>
 

@@ -2,9 +2,9 @@
 // dictation once no blank is left.
 #include "mainwindow/form1.h"
 
-#include "lesson/lesson_format.h"
+#include "core/lesson_format.h"
+#include "core/values.h"
 #include "toolkit/modal.h"
-#include "toolkit/values.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // The practice panels' elements as they stand at design time.
 #include "mainwindow/form1.h"
 
-#include "toolkit/artwork.h"
+#include "artwork/artwork.h"
 #include "toolkit/design.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // free spelling, recall and fill-in, the hint panel, the look-up pop-up and the dictionary text.
 #pragma once
 
+#include "core/richtext.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/richtext.h"
 #include "toolkit/shape.h"
 #include "toolkit/textbox.h"
 

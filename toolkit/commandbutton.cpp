@@ -1,7 +1,5 @@
 #include "toolkit/commandbutton.h"
 
-#include "toolkit/artwork.h"
-
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPainter>
@@ -15,6 +13,8 @@ namespace {
 constexpr int kDefaultFore = RGB(32, 45, 66);
 const QColor kAccent(74, 132, 212);
 
+CommandButton::Skin buttonSkin = nullptr;
+
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
@@ -23,6 +23,11 @@ QColor mix(const QColor &a, const QColor &b, double t)
 }
 
 } // namespace
+
+void CommandButton::setSkin(Skin skin)
+{
+    buttonSkin = skin;
+}
 
 // The face widget: all painting is here; input goes through the control's hooks.
 class ButtonFace : public QAbstractButton {
@@ -63,10 +68,8 @@ void ButtonFace::paintEvent(QPaintEvent *)
     // With the kind's own back colour the face is the programs' skin; a back colour of the
     // form's choosing shades a face of that colour instead.
     QPixmap skin;
-    if (owner_->backColor_ == CommandButton::kDefaultBackColor) {
-        static const char *const keys[] = {"button.normal", "button.hover", "button.pressed", "button.disabled"};
-        skin = art::picture(QString::fromLatin1(keys[state]), size());
-    }
+    if (owner_->backColor_ == CommandButton::kDefaultBackColor && buttonSkin)
+        skin = buttonSkin(state, size());
     if (!skin.isNull()) {
         p.drawPixmap(0, 0, skin);
     } else {

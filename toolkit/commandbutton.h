@@ -40,6 +40,13 @@ public:
     enum State { Normal, Hover, Pressed, Disabled };
     Face faceFor(State s) const;
 
+    // The programs' look for a face in the kind's own back colour: a picture at the face's
+    // size for each state. Without a skin, or where it gives a null picture, the face is shaded
+    // from the back colour. The layer draws no pictures of its own, so each program installs
+    // its skin before the first button is shown.
+    using Skin = QPixmap (*)(State state, const QSize &size);
+    static void setSkin(Skin skin);
+
 protected:
     void appearanceChanged() override;
 

@@ -8,6 +8,8 @@
 // the fake media engines read as their time base.
 #pragma once
 
+#include "core/timer_interval.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -36,7 +38,7 @@ class Scheduler;
 //   re-entered by its own timer. Other timers keep ticking.
 class Timer {
 public:
-    static constexpr int kMaxInterval = 65535;
+    static constexpr int kMaxInterval = kMaxTimerInterval;
 
     // The design values: every timer of the system is built with its design interval and, most
     // of them, disabled.

@@ -6,11 +6,12 @@
 //
 // Reported as counters: median_ms and worst_ms over the lesson (the poll runs every 10 ms, so
 // about one tick is the best it can do) and the number of sentences.
-#include "lesson/recording.h"
+#include "artwork/skin.h"
+#include "core/paths.h"
+#include "core/recording.h"
+#include "core/values.h"
 #include "mainwindow/form1.h"
 #include "toolkit/fonts.h"
-#include "toolkit/paths.h"
-#include "toolkit/values.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
     // libmpv gives no handle under any other numeric locale.
     std::setlocale(LC_NUMERIC, "C");
     tk::installFontSubstitutions();
+    tk::art::installSkin();
     tk::setProgramFolder(QStringLiteral(KOLVANE_APP_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,7 @@
 // kolvane_drawbitmaps <outdir>: writes the check pictures the programs load from the program
-// folder into <outdir>/Bitmap/. The pictures are drawn in code (toolkit/artwork), so the
+// folder into <outdir>/Bitmap/. The pictures are drawn in code (artwork/), so the
 // folder can be assembled on a machine without a display.
-#include "toolkit/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,3 +1,4 @@
+#include "artwork/skin.h"
 #include "mainwindow/form1.h"
 #include "toolkit/fonts.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     // Before the first widget, so every font name resolves the same way in every locale.
     tk::installFontSubstitutions();
+    tk::art::installSkin();
 
     Form1 form;
     form.load();

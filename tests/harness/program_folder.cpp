@@ -1,9 +1,9 @@
 #include "tests/harness/program_folder.h"
 
-#include "toolkit/atomicfile.h"
-#include "toolkit/codepage.h"
-#include "toolkit/paths.h"
-#include "toolkit/richtext.h"
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "core/paths.h"
+#include "core/richtext.h"
 
 #include <QCoreApplication>
 #include <QDir>

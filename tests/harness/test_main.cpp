@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "artwork/skin.h"
 #include "toolkit/fonts.h"
 
 int main(int argc, char **argv)
@@ -17,5 +18,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     tk::installFontSubstitutions();
+    tk::art::installSkin();
     return RUN_ALL_TESTS();
 }

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "lesson/book_catalog.h"
-#include "lesson/lesson_format.h"
-#include "lesson/recording.h"
-#include "toolkit/richtext.h"
+#include "core/book_catalog.h"
+#include "core/lesson_format.h"
+#include "core/recording.h"
+#include "core/richtext.h"
 
 static void PrintTo(const QString &s, std::ostream *os)
 {

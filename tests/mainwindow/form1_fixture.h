@@ -2,11 +2,11 @@
 // and a Set.dat, and a Form1 started on it with the test doubles installed.
 #pragma once
 
-#include "tests/harness/environment.h"
-#include "tests/harness/program_folder.h"
-#include "lesson/book_catalog.h"
+#include "core/book_catalog.h"
 #include "mainwindow/form1.h"
 #include "media/fakes.h"
+#include "tests/harness/environment.h"
+#include "tests/harness/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

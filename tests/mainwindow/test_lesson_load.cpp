@@ -3,8 +3,8 @@
 // and the lessons that cannot be opened, which leave the open one exactly as it was.
 #include "playback_fixture.h"
 
-#include "lesson/book_catalog.h"
-#include "lesson/recording.h"
+#include "core/book_catalog.h"
+#include "core/recording.h"
 #include "toolkit/modal.h"
 
 #include <QDir>

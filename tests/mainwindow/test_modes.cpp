@@ -3,7 +3,7 @@
 // marker, and the control each mode gives the keyboard focus to.
 #include "playback_fixture.h"
 
-#include "lesson/book_catalog.h"
+#include "core/book_catalog.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // sentence panels, and the display of one sentence with its counters, buttons and layout.
 #include "form1_fixture.h"
 
-#include "lesson/lesson_format.h"
+#include "core/lesson_format.h"
 #include "lesson/wrap_label.h"
 #include "toolkit/modal.h"
 

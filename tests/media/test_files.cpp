@@ -4,7 +4,7 @@
 #include "media/wordsound.h"
 #include "tests/media/media_files.h"
 
-#include "toolkit/paths.h"
+#include "core/paths.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

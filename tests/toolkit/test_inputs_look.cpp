@@ -2,7 +2,7 @@
 // them (written to the temporary folder for a look) and the button states differ visibly.
 #include "tests/toolkit/test_inputs_events.h"
 
-#include "toolkit/artwork.h"
+#include "artwork/artwork.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
 #include "toolkit/commandbutton.h"

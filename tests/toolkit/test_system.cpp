@@ -1,7 +1,7 @@
 #include "tests/harness/environment.h"
 #include "tests/harness/program_folder.h"
 
-#include "toolkit/paths.h"
+#include "core/paths.h"
 #include "toolkit/system.h"
 
 #include <QCoreApplication>

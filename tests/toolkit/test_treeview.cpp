@@ -2,7 +2,7 @@
 // the learner's clicks, colours of the whole window, the line style, and the full-size tree.
 #include "tests/toolkit/test_inputs_events.h"
 
-#include "toolkit/artwork.h"
+#include "artwork/artwork.h"
 #include "toolkit/form.h"
 #include "toolkit/treeview.h"
 

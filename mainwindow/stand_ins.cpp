@@ -1,0 +1,266 @@
+// What kolvane's window calls of the subsystems that have not arrived yet, each under the
+// subsystem that will own it. A stand-in does no more than its callers rely on and writes its
+// name into StandInCalls; the subsystem that arrives removes its section.
+#include "mainwindow/form1.h"
+
+#include "toolkit/system.h"
+
+// ---- playback: media mode -----------------------------------------------------------------------
+
+// Continuous play in media mode from the current sentence; once play had run past the end of
+// the lesson it starts again at the first sentence. The poll that follows it is media mode's.
+void Form1::VideoReadCommand_Click()
+{
+    StandInCalls << QStringLiteral("VideoReadCommand_Click");
+    VideoReadCommand.setVisible(false);
+    VideoPauseCommand.setVisible(true);
+    ReadTimer.setEnabled(false);
+    if (VoicePosition - MediaStart > MediaLength) {
+        SenIndex = 1;
+        ShowSen();
+        SetCurrentWord();
+        VoiceSetPosition();
+    }
+    ShowSen();
+    SetCurrentWord();
+    VoicePlay();
+    AllReadTimer.setEnabled(true);
+}
+
+// Media mode's continuous-play poll. It ticks every 10 ms while on, so it is written down
+// once per run of ticks.
+void Form1::AllReadTimer_Timer()
+{
+    if (StandInCalls.isEmpty() || StandInCalls.last() != QStringLiteral("AllReadTimer_Timer"))
+        StandInCalls << QStringLiteral("AllReadTimer_Timer");
+}
+
+// ---- text views: the translation view, the full-text layouts and reading, scrolling -------------
+
+namespace {
+
+// Covers the Chinese, the English or both lines of every sentence of the translation view: a
+// covered line is painted in its own back colour, so only its box shows.
+void cover(tk::ControlArray<tk::Label> &lines, bool covered)
+{
+    const tk::Label &templ = lines[0];
+    for (int i = 1; i <= lines.ubound(); ++i) {
+        tk::Label *l = lines.at(i);
+        if (!l)
+            continue;
+        l->setForeColor(covered ? templ.backColor() : templ.foreColor());
+        l->setBackStyle(covered ? 1 : 0);
+        l->setMousePointer(covered ? tk::CustomPointer : tk::DefaultPointer);
+    }
+}
+
+} // namespace
+
+void Form1::PointChinese()
+{
+    StandInCalls << QStringLiteral("PointChinese");
+    Label1[8].setCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
+    cover(ChineseTextLabel, true);
+    cover(EnglishTextLabel, false);
+    PointMode = QStringLiteral("1");
+}
+
+void Form1::PointEnglish()
+{
+    StandInCalls << QStringLiteral("PointEnglish");
+    cover(EnglishTextLabel, true);
+    cover(ChineseTextLabel, false);
+    PointMode = QStringLiteral("2");
+}
+
+void Form1::PointEnglishChinese()
+{
+    StandInCalls << QStringLiteral("PointEnglishChinese");
+    cover(EnglishTextLabel, true);
+    cover(ChineseTextLabel, true);
+    PointMode = QStringLiteral("3");
+}
+
+// The three full-text layouts; until they arrive the full text keeps its first flow.
+void Form1::ShowEnglishChineseCommand_Click()
+{
+    StandInCalls << QStringLiteral("ShowEnglishChineseCommand_Click");
+}
+
+void Form1::OnlyShowEnglishCommand_Click()
+{
+    StandInCalls << QStringLiteral("OnlyShowEnglishCommand_Click");
+}
+
+void Form1::ShowTextModeCommand_Click()
+{
+    StandInCalls << QStringLiteral("ShowTextModeCommand_Click");
+}
+
+// The full text's settings icon.
+void Form1::SetAllSetPos()
+{
+    StandInCalls << QStringLiteral("SetAllSetPos");
+}
+
+void Form1::UpdateScrollBars()
+{
+    StandInCalls << QStringLiteral("UpdateScrollBars");
+}
+
+void Form1::TextScrollToSen()
+{
+    StandInCalls << QStringLiteral("TextScrollToSen");
+}
+
+void Form1::AllWordScrollToWord()
+{
+    StandInCalls << QStringLiteral("AllWordScrollToWord");
+}
+
+// Full-text reading's repeat timer, one-shot like the other repeat timers.
+void Form1::Timer5_Timer()
+{
+    Timer5.setEnabled(false);
+    StandInCalls << QStringLiteral("Timer5_Timer");
+}
+
+// ---- practice: hints, fill-in, look-up, free spelling, the dictation test and its results -------
+
+void Form1::Command1_Click()
+{
+    StandInCalls << QStringLiteral("Command1_Click");
+}
+
+void Form1::Command5_Click()
+{
+    StandInCalls << QStringLiteral("Command5_Click");
+}
+
+void Form1::Command6_Click()
+{
+    StandInCalls << QStringLiteral("Command6_Click");
+}
+
+void Form1::Command9_Click()
+{
+    StandInCalls << QStringLiteral("Command9_Click");
+}
+
+void Form1::Command2_Click()
+{
+    StandInCalls << QStringLiteral("Command2_Click");
+}
+
+void Form1::Command3_Click()
+{
+    StandInCalls << QStringLiteral("Command3_Click");
+}
+
+void Form1::CueEnglishCommand_Click()
+{
+    StandInCalls << QStringLiteral("CueEnglishCommand_Click");
+}
+
+void Form1::CueChineseCommand_Click()
+{
+    StandInCalls << QStringLiteral("CueChineseCommand_Click");
+}
+
+void Form1::SetCue()
+{
+    StandInCalls << QStringLiteral("SetCue");
+}
+
+// Recall's reset: every word of the sentence hidden again.
+void Form1::WordRestCommand_Click()
+{
+    StandInCalls << QStringLiteral("WordRestCommand_Click");
+}
+
+// The fill-in word of the current sentence, picked after every sentence change.
+void Form1::SetCurrentWord()
+{
+    StandInCalls << QStringLiteral("SetCurrentWord");
+}
+
+// The fill-in buttons, by whether the lesson has a key word at all.
+void Form1::SetWordCommand()
+{
+    StandInCalls << QStringLiteral("SetWordCommand");
+}
+
+// The look-up without a dictionary: every word is not found.
+void Form1::LookUpWord()
+{
+    StandInCalls << QStringLiteral("LookUpWord");
+    WordEnglishTextLabel.setCaption(FindWord);
+    WordPronTextLabel.setCaption(QString());
+    WordChineseTextLabel.setCaption(QStringLiteral("<没找到!>"));
+}
+
+// The free-spelling hint line: every letter of the current English sentence masked.
+void Form1::MaskSentence()
+{
+    StandInCalls << QStringLiteral("MaskSentence");
+    QString masked = EnglishTextLabel.exists(SenIndex) ? EnglishTextLabel[SenIndex].caption() : QString();
+    for (QChar &c : masked) {
+        const QChar lower = c.toLower();
+        if (lower >= QLatin1Char('a') && lower <= QLatin1Char('z'))
+            c = QLatin1Char('_');
+    }
+    WriteSenEnglishLabel.setCaption(masked);
+}
+
+// The dictation test's redo: every word hidden again, the box on the first blank.
+void Form1::WriteRestCommand_Click()
+{
+    StandInCalls << QStringLiteral("WriteRestCommand_Click");
+}
+
+// The dictation progress strip after a sentence is passed: its count now; the bar, the results
+// icon and the book's results come with the dictation results.
+void Form1::RefreshWriteProgress()
+{
+    StandInCalls << QStringLiteral("RefreshWriteProgress");
+    Label1[27].setCaption(QStringLiteral("%1 / %2").arg(WriteCountLabel.caption(), SenCountLabel.caption()));
+}
+
+// The dictation progress strip stays right-aligned on the dictation panel and grows with its
+// count label.
+void Form1::SetProgressPos()
+{
+    StandInCalls << QStringLiteral("SetProgressPos");
+    const double afterCount = Label1[27].left() + Label1[27].width();
+    ProgressImage.setLeft(afterCount + 150);
+    ProgressPicture.setLeft(afterCount + 180);
+    ShowResultsPicture.setWidth(ProgressPicture.left() + ProgressPicture.width() + 390);
+    ShowResultsPicture.setLeft(WriteWordModePicture.width() - ShowResultsPicture.width() - 90);
+}
+
+// ---- window sizing ------------------------------------------------------------------------------
+
+// The maximised layout: the window over the whole work area, the restore button in place of
+// the maximise button.
+void Form1::MaxCommand_Click()
+{
+    StandInCalls << QStringLiteral("MaxCommand_Click");
+    MaxState = QStringLiteral("1");
+    MaxCommand.setVisible(false);
+    NormalCommand.setVisible(true);
+    const QSize screen = tk::screenService().sizePixels();
+    const tk::PixelRect work = tk::workAreaPixels();
+    const double taskbar = (screen.height() - (work.bottom - work.top)) * tk::screenTwipsPerPixelX();
+    move(0, 0, tk::screenWidth(), tk::screenHeight() - taskbar);
+}
+
+// The normal layout at the design size, centred.
+void Form1::NormalCommand_Click()
+{
+    StandInCalls << QStringLiteral("NormalCommand_Click");
+    MaxState = QStringLiteral("0");
+    SetModeFocus();
+    NormalCommand.setVisible(false);
+    MaxCommand.setVisible(true);
+    move(tk::screenWidth() / 2 - 6000, tk::screenHeight() / 2 - 4275, 12120, 9075);
+}

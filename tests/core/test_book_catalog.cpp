@@ -1,0 +1,69 @@
+#include "core/book_catalog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NodeCase {
+    int node;
+    const char *book; // nullptr: no lesson
+    int lesson;
+};
+
+TEST(BookCatalogTest, NodesMapToLessonsOnlyInsideTheStrictRanges)
+{
+    const NodeCase cases[] = {
+        {2, "新英语900句", 1},        {61, "新英语900句", 60},    {62, nullptr, 0},
+        {63, "英语900句经典版", 1},   {1715, "英语900句视频版", 50}, {1716, nullptr, 0},
+        {0, nullptr, 0},            {1, nullptr, 0},            {-5, nullptr, 0},
+        {1444, nullptr, 0},         {1445, "走遍美国", 1},       {1238, "新概念英语第二册", 1},
+        {228, "常用英语会话", 105},   {100000, nullptr, 0},
+    };
+    for (const NodeCase &c : cases) {
+        const auto got = BookLessonOfNode(c.node);
+        if (!c.book) {
+            EXPECT_FALSE(got.has_value()) << c.node;
+            continue;
+        }
+        ASSERT_TRUE(got.has_value()) << c.node;
+        EXPECT_EQ(got->BookName, QString::fromUtf8(c.book)) << c.node;
+        EXPECT_EQ(got->LessonNum, c.lesson) << c.node;
+    }
+}
+
+TEST(BookCatalogTest, EveryLessonNodeOfEveryBookMapsBack)
+{
+    for (const BookEntry &b : BookCatalog()) {
+        EXPECT_FALSE(BookLessonOfNode(b.root).has_value()) << b.root;
+        for (int k = 1; k <= b.count; ++k) {
+            const auto got = BookLessonOfNode(b.root + k);
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->BookName, b.BookName);
+            EXPECT_EQ(got->LessonNum, k);
+        }
+    }
+}
+
+struct ListCase {
+    const char *text;
+    QStringList titles;
+};
+
+TEST(BookListTest, ParsesTitlesBetweenCarets)
+{
+    const ListCase cases[] = {
+        {"^a^b^c", {"a", "b"}},                 // no "^" after the last title: it is lost
+        {"^a^b^c^\r\n", {"a", "b", "c"}},       // text after the last "^" is ignored
+        {"^a^b^c^", {"a", "b", "c"}},
+        {"", {}},
+        {"^", {}},
+        {"^^", {""}},
+        {"x^b^", {"", "b"}},                     // first character is never a title
+        {"^第1课 问候^^第3课^", {"第1课 问候", "", "第3课"}},
+        {"no separators at all", {}},
+    };
+    for (const ListCase &c : cases)
+        EXPECT_EQ(ParseBookList(QString::fromUtf8(c.text)), c.titles) << c.text;
+}
+
+} // namespace
