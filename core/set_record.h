@@ -145,9 +145,9 @@ SetRecord defaultSetRecord();
 QString setDatPath();
 
 // The start's read: Set.dat into the store that plays SetRichTextBox. A file that cannot be
-// loaded (missing, not a file, unreadable) leaves the built-in default text in the store
-// instead; a file that loads is taken as it is, an empty one too. Returns whether the file
-// itself was read. The record is parseSetRecord(store.text()).
+// loaded (missing, not a file, unreadable) or whose text is empty or only white space leaves
+// the built-in default text in the store instead; any other file is taken as it is. Returns
+// whether the file itself was used. The record is parseSetRecord(store.text()).
 bool loadSetDat(tk::RichTextStore &SetRichTextBox);
 
 // SetDat's file part: the record's text into the store, then the store saved as RTF to

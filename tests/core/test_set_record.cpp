@@ -572,9 +572,21 @@ TEST(SetDatFile, LoadsTheFileOrFallsBackToTheDefault)
         EXPECT_EQ(store.text(), defaultSetDatText());
     }
     {
-        // A present but empty file is read as it is: no field at all.
+        // A file with no text in it is as good as none: the default, not a record of nothing.
+        for (const QByteArray &bytes : {QByteArray(), QByteArray(" \r\n\t  \r\n"), QByteArray("\xa1\xa1"),
+                                        QByteArray("{\\rtf1\\ansi\\ansicpg936 \\par }")}) {
+            SCOPED_TRACE(bytes.toStdString());
+            harness::ProgramFolder folder;
+            ASSERT_TRUE(folder.writeBytes(kSetDat, bytes));
+            tk::RichTextStore store;
+            EXPECT_FALSE(loadSetDat(store));
+            EXPECT_EQ(store.text(), defaultSetDatText());
+        }
+    }
+    {
+        // Anything else is read as it is, a file without a single "/" too.
         harness::ProgramFolder folder;
-        ASSERT_TRUE(folder.writeBytes(kSetDat, QByteArray()));
+        ASSERT_TRUE(folder.writeBytes(kSetDat, QByteArray(" x ")));
         tk::RichTextStore store;
         EXPECT_TRUE(loadSetDat(store));
         EXPECT_EQ(parseSetRecord(store.text()).setCount(), 0);

@@ -136,6 +136,22 @@ TEST_F(Form1Test, MissingFilesLeaveABoundedStart)
     EXPECT_FALSE(g.LessonLoaded);
 }
 
+// An empty Set.dat (an editor's blank line, a save cut short) is a missing one: the default
+// record applies, and the exit writes a whole record, not the blank one back.
+TEST_F(Form1Test, AnEmptySetDatStartsAsAMissingOne)
+{
+    folder.writeBytes(QStringLiteral("SETTING/Set.dat"), QByteArrayLiteral(" \r\n"));
+    Form1 &f = start();
+    EXPECT_TRUE(f.LessonLoaded);
+    EXPECT_EQ(f.LessonNodeIndex, 2);
+    EXPECT_EQ(f.ModeIndex, 2);
+    EXPECT_TRUE(f.SenModePicture.visible());
+    EXPECT_EQ(f.Form2.SetPlayMode1.checked(), true);
+    f.ExitCommand_Click();
+    EXPECT_EQ(folder.readText(QStringLiteral("SETTING/Set.dat")).section(QLatin1Char('/'), 0, 2),
+              QStringLiteral("2/1/2"));
+}
+
 TEST_F(Form1Test, ModeOutsideTheTabsLeavesTheMarker)
 {
     for (const char *mode : {"0", "12", "-1"}) {
