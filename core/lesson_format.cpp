@@ -34,11 +34,6 @@ void forEachToken(QStringView englishPart, F &&f)
     }
 }
 
-bool isOuterSpace(QChar c)
-{
-    return c.isSpace() || c == u'\uFEFF';
-}
-
 // The token of the record opened by the "^" at 0-based index open, with its two "$" found inside
 // the token. Everything is bounded by the EnglishPart, so a token without its own "$" pair can
 // never reach into the next token or field.
@@ -180,13 +175,6 @@ LessonTextCheck CheckLessonText(const QString &text)
     LessonTextCheck check;
     const QStringView all(text);
 
-    qsizetype first = 0;
-    qsizetype last = all.size() - 1;
-    while (first <= last && isOuterSpace(all.at(first)))
-        ++first;
-    while (last >= first && isOuterSpace(all.at(last)))
-        --last;
-
     const qsizetype stars = all.count(kRecordMark);
     check.sentenceCount = stars > 0 ? stars - 1 : 0;
 
@@ -213,7 +201,7 @@ LessonTextCheck CheckLessonText(const QString &text)
     }
     check.labelCount += check.sentenceCount;
 
-    if (first > last || all.at(first) != kRecordMark || all.at(last) != kRecordMark)
+    if (stars == 0)
         check.problem = LessonTextProblem::NotFramed;
     else if (check.sentenceCount < 1)
         check.problem = LessonTextProblem::NoSentence;
@@ -225,6 +213,15 @@ LessonTextCheck CheckLessonText(const QString &text)
         check.problem = LessonTextProblem::None;
     check.accepted = check.problem == LessonTextProblem::None;
     return check;
+}
+
+LessonFrame FrameLessonText(const QString &text)
+{
+    const qsizetype first = text.indexOf(kRecordMark);
+    if (first < 0)
+        return {text, QString(), QString()};
+    const qsizetype last = text.lastIndexOf(kRecordMark);
+    return {text.left(first), text.mid(first, last - first + 1), text.mid(last + 1)};
 }
 
 // ---- tokens ---------------------------------------------------------------------------------
@@ -390,10 +387,11 @@ LessonEdit ClearLessonResults(const QString &lessonText)
 {
     if (!CheckLessonText(lessonText).accepted)
         return {lessonText, false};
-    QStringList records = SplitLessonText(lessonText);
+    const LessonFrame frame = FrameLessonText(lessonText);
+    QStringList records = SplitLessonText(frame.body);
     for (QString &r : records)
         r = ClearResult(r).record;
-    return {JoinLessonText(records), true};
+    return {frame.before + JoinLessonText(records) + frame.after, true};
 }
 
 } // namespace lesson

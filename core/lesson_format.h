@@ -77,7 +77,7 @@ QString JoinLessonText(const QStringList &records);
 
 enum class LessonTextProblem {
     None,
-    NotFramed,        // the text (an empty one too) does not begin and end with "*"
+    NotFramed,        // the text (an empty one too) holds no "*" at all
     NoSentence,       // a lone "*"
     TooManySentences, // more than kMaxSentences
     TooManyLabels,    // tokens of the lesson + sentences exceed kMaxFullTextLabels
@@ -92,12 +92,23 @@ struct LessonTextCheck {
 };
 
 // The loader refuses a lesson that is not accepted exactly as it refuses a missing file.
-// Accepted: apart from surrounding white space (a line break an editor added, a byte-order
-// mark), the text begins and ends with "*", and it holds 1..kMaxSentences sentences and at most
-// kMaxFullTextLabels full-text labels. Anything but white space outside the first and last "*"
-// would be lost by the next save, so such a text is refused rather than silently cut.
-// Damaged records inside an accepted text are kept verbatim: a save writes them back as read.
+// Accepted: the text holds 1..kMaxSentences records between its first and its last "*", and
+// at most kMaxFullTextLabels full-text labels. Whatever stands before the first or after the
+// last "*" (a line break an editor added, a byte-order mark, a note, a half-written last record)
+// is no record: the lesson is read as far as it goes and that text is kept for the next save
+// (see LessonFrame). Damaged records inside are kept verbatim: a save writes them back as read.
 LessonTextCheck CheckLessonText(const QString &text);
+
+// A lesson text cut at its first and its last "*": body runs from the first "*" to the last one,
+// both included, and holds every record; before and after are the rest, kept verbatim so that a
+// save loses nothing of the file. A text with no "*" is all before; with one "*" the body is
+// that "*" alone.
+struct LessonFrame {
+    QString before;
+    QString body;
+    QString after;
+};
+LessonFrame FrameLessonText(const QString &text);
 
 // ---- tokens ---------------------------------------------------------------------------------
 
@@ -170,8 +181,8 @@ RecordEdit PassDictation(const QString &record, const QString &note);
 // Up to and including the 5th "#", then from the 6th "#" on. Needs all six "#".
 RecordEdit ClearResult(const QString &record);
 // Every record of a lesson text cleared as by ClearResult (records lacking their "#" stay as
-// they are). Refused, text unchanged, when CheckLessonText does not accept the text: a damaged
-// file is not rewritten.
+// they are; the text around the records too). Refused, text unchanged, when CheckLessonText
+// does not accept the text: a damaged file is not rewritten.
 struct LessonEdit {
     QString text;
     bool applied = false;

@@ -1,7 +1,8 @@
 // Opening a lesson: its file read into the records and the display elements, its recording
 // opened, the book's results loaded, the full text laid out and the start sentence shown in
-// every panel in the current mode; or, when the file is missing or cannot be read, the
-// previous lesson kept with its tree node selected again.
+// every panel in the current mode; or, when the file is missing, cannot be read or holds no
+// sentence, the open lesson kept exactly as it is, its reading under way included, with its
+// tree node selected again.
 #include "mainwindow/form1.h"
 
 #include "core/lesson_format.h"
@@ -32,6 +33,28 @@ bool fileExists(const QString &relativePath)
 
 void Form1::LoadLesson()
 {
+    // 2. Whether the lesson can be opened is decided before anything changes. A missing file,
+    // one that cannot be read and one without a sentence all keep the lesson that is open,
+    // exactly as it is: its sentence, its pages and its reading under way. Read into a store of
+    // its own, so a refused file leaves nothing behind.
+    tk::RichTextStore file;
+    const QString path = BookName.isEmpty()
+                             ? QString()
+                             : tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(BookName).arg(LessonNum));
+    const bool readable = !path.isEmpty() && file.loadFile(path);
+    const QString text = readable ? file.text() : QString();
+    if (!readable || !lesson::CheckLessonText(text).accepted) {
+        LessonNodeIndex = LastLessonNodeIndex;
+        LessonNum = LastLessonNum;
+        BookName = LastBookName;
+        // The click asked for sentence 1 of the refused lesson; the open one stays where it is,
+        // and that is also what the next save of the settings records.
+        if (LessonLoaded)
+            LastSenIndex = SenIndex;
+        TreeView1.setSelectedItem(LessonNodeIndex);
+        return;
+    }
+
     // The previous lesson's reading stops before anything changes: a tick while the new lesson
     // is half open (the missing-recording box is modal, and timers tick under it) would step the
     // old lesson's elements and could save its records under the new lesson's name.
@@ -44,156 +67,136 @@ void Form1::LoadLesson()
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
 
-    // 2. A missing file, one that cannot be read and one without a sentence all keep the lesson
-    // that is open. Read into a store of its own, so a refused file leaves nothing behind.
-    tk::RichTextStore file;
-    const QString path = BookName.isEmpty()
-                             ? QString()
-                             : tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(BookName).arg(LessonNum));
-    const bool readable = !path.isEmpty() && file.loadFile(path);
-    const QString text = readable ? file.text() : QString();
-    if (!readable || !lesson::CheckLessonText(text).accepted) {
-        LessonNodeIndex = LastLessonNodeIndex;
-        LessonNum = LastLessonNum;
-        BookName = LastBookName;
-        TreeView1.setSelectedItem(LessonNodeIndex);
-        // Its reading has just been stopped; the player must not run on to the recording's end.
-        if (LessonLoaded)
-            VoicePause();
+    // 3.
+    LastLessonNodeIndex = LessonNodeIndex;
+    LastLessonNum = LessonNum;
+    LastBookName = BookName;
+
+    // 4-5. Both pages at their tops, with the widths the new lines wrap in.
+    MoveImage.setTop(255);
+    MainPicture.move(0, 0, TextPicture.width() - 300, MainPicture.height());
+    AllWordMainPicture.move(0, 0, AllWordTextPicture.width() - 300, AllWordMainPicture.height());
+    AllWordMoveImage.setTop(255);
+    TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
+
+    // 6. The records are read from the first "*" to the last; what stands around them is
+    // no record, and is kept for the saves.
+    const lesson::LessonFrame frame = lesson::FrameLessonText(text);
+    LessonRichTextBox.setText(text);
+    LessonText = frame.body;
+    LessonTextBefore = frame.before;
+    LessonTextAfter = frame.after;
+
+    // 7-8. The recording by the book's sound rule; a grouped book's lesson outside its table
+    // has none.
+    VoiceSet();
+    const QString recording = lesson::RecordingOf(BookName, LessonNum);
+    VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
+    VoiceOpen();
+
+    // 9. The load goes on once the learner has closed the box.
+    if (const auto notice = lesson::MissingRecordingMessage(BookName, LessonNum, fileExists))
+        tk::MsgBox(notice->text, tk::vbOKOnly | tk::vbInformation, notice->title);
+
+    // 10. The done count grows while the elements are built.
+    WriteCountLabel.setCaption(QStringLiteral("0"));
+
+    // 11. The title: the node's path after the book.
+    QString title;
+    if (tk::Node *node = TreeView1.nodes().item(LessonNodeIndex)) {
+        const QString full = node->fullPath();
+        const qsizetype sep = full.indexOf(QLatin1Char('\\'));
+        title = sep < 0 ? full : full.mid(sep + 1);
+    }
+    Label1[13].setCaption(title);
+    Label1[7].setCaption(Label1[13].caption());
+    Label1[1].setCaption(Label1[13].caption());
+    Label1[45].setCaption(Label1[1].caption());
+
+    // 12. The book's results: a missing or unreadable file gives none, never the previous
+    // book's.
+    List3.clear();
+    LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
+    for (const QString &line : practice::ResultsText::parse(LessonResultsRichTextBox.text()).lessonLoadLines())
+        List3.addItem(line);
+
+    // 13-15.
+    LessonTextLen = static_cast<int>(LessonText.size());
+    SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(LessonText).size()));
+    BuildLessonElements();
+    LessonLoaded = true;
+    LoadedBookName = BookName;
+    LoadedLessonNum = LessonNum;
+
+    // 16-17. The full text's layout by its show-Chinese option.
+    if (tk::textEqualsNumber(AllChineseCheck, 0)) {
+        AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+        if (isTextModeBook(BookName))
+            ShowTextModeCommand_Click();
+        else
+            OnlyShowEnglishCommand_Click();
     } else {
-        // 3.
-        LastLessonNodeIndex = LessonNodeIndex;
-        LastLessonNum = LessonNum;
-        LastBookName = BookName;
+        AllChineseCheck = QStringLiteral("1");
+        AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+        ShowEnglishChineseCommand_Click();
+        TipPicture.setVisible(false);
+    }
+    UpdateScrollBars();
 
-        // 4-5. Both pages at their tops, with the widths the new lines wrap in.
-        MoveImage.setTop(255);
-        MainPicture.move(0, 0, TextPicture.width() - 300, MainPicture.height());
-        AllWordMainPicture.move(0, 0, AllWordTextPicture.width() - 300, AllWordMainPicture.height());
-        AllWordMoveImage.setTop(255);
-        TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
-
-        // 6.
-        LessonRichTextBox.setText(text);
-        LessonText = text;
-
-        // 7-8. The recording by the book's sound rule; a grouped book's lesson outside its table
-        // has none.
-        VoiceSet();
-        const QString recording = lesson::RecordingOf(BookName, LessonNum);
-        VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
-        VoiceOpen();
-
-        // 9. The load goes on once the learner has closed the box.
-        if (const auto notice = lesson::MissingRecordingMessage(BookName, LessonNum, fileExists))
-            tk::MsgBox(notice->text, tk::vbOKOnly | tk::vbInformation, notice->title);
-
-        // 10. The done count grows while the elements are built.
-        WriteCountLabel.setCaption(QStringLiteral("0"));
-
-        // 11. The title: the node's path after the book.
-        QString title;
-        if (tk::Node *node = TreeView1.nodes().item(LessonNodeIndex)) {
-            const QString full = node->fullPath();
-            const qsizetype sep = full.indexOf(QLatin1Char('\\'));
-            title = sep < 0 ? full : full.mid(sep + 1);
-        }
-        Label1[13].setCaption(title);
-        Label1[7].setCaption(Label1[13].caption());
-        Label1[1].setCaption(Label1[13].caption());
-        Label1[45].setCaption(Label1[1].caption());
-
-        // 12. The book's results: a missing or unreadable file gives none, never the previous
-        // book's.
-        List3.clear();
-        LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
-        for (const QString &line : practice::ResultsText::parse(LessonResultsRichTextBox.text()).lessonLoadLines())
-            List3.addItem(line);
-
-        // 13-15.
-        LessonTextLen = static_cast<int>(text.size());
-        SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(text).size()));
-        BuildLessonElements();
-        LessonLoaded = true;
-        LoadedBookName = BookName;
-        LoadedLessonNum = LessonNum;
-
-        // 16-17. The full text's layout by its show-Chinese option.
-        if (tk::textEqualsNumber(AllChineseCheck, 0)) {
-            AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
-            if (isTextModeBook(BookName))
-                ShowTextModeCommand_Click();
-            else
-                OnlyShowEnglishCommand_Click();
-        } else {
-            AllChineseCheck = QStringLiteral("1");
-            AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
-            ShowEnglishChineseCommand_Click();
-            TipPicture.setVisible(false);
-        }
-        UpdateScrollBars();
-
-        // 18-20. The start sentence; the display then sets the buttons fully from it.
-        SenIndex = LastSenIndex;
-        const int n = SenCountLabel.caption().toInt();
+    // 18-20. The start sentence; the display then sets the buttons fully from it.
+    SenIndex = LastSenIndex;
+    const int n = SenCountLabel.caption().toInt();
+    for (tk::CommandButton *b : nextButtons())
+        b->setEnabled(true);
+    if (SenIndex == 1)
+        for (tk::CommandButton *b : backButtons())
+            b->setEnabled(false);
+    if (SenIndex == n)
         for (tk::CommandButton *b : nextButtons())
-            b->setEnabled(true);
-        if (SenIndex == 1)
-            for (tk::CommandButton *b : backButtons())
-                b->setEnabled(false);
-        if (SenIndex == n)
-            for (tk::CommandButton *b : nextButtons())
-                b->setEnabled(false);
-        ShowSen();
-        SenPlaySound();
-        ApplyMode();
+            b->setEnabled(false);
+    ShowSen();
+    SenPlaySound();
+    ApplyMode();
 
-        // 21-23. The dictation progress: the fill slides in from the left, out of sight with
-        // nothing done and filling the bar with every sentence done.
-        const int done = WriteCountLabel.caption().toInt();
-        Label1[27].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
-        SetProgressPos();
-        Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
-        WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
-    }
+    // 21-23. The dictation progress: the fill slides in from the left, out of sight with
+    // nothing done and filling the bar with every sentence done.
+    const int done = WriteCountLabel.caption().toInt();
+    Label1[27].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
+    SetProgressPos();
+    Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
+    WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
 
-    // 24-30 run for whichever lesson is loaded now; with none ever loaded (a missing saved
-    // lesson at start) there is nothing for the lesson's own steps to work on.
-    if (LessonLoaded) {
-        // 24.
-        const lesson::MediaRange range = lesson::MediaRangeOf(
-            LessonText, SenStart, Option3.value() ? lesson::EngineUnit::Milliseconds : lesson::EngineUnit::Seconds);
-        MediaStart = range.MediaStart;
-        MediaLength = range.MediaLength;
+    // 24.
+    const lesson::MediaRange range = lesson::MediaRangeOf(
+        LessonText, SenStart, Option3.value() ? lesson::EngineUnit::Milliseconds : lesson::EngineUnit::Seconds);
+    MediaStart = range.MediaStart;
+    MediaLength = range.MediaLength;
 
-        // 25. Revealed sentences are covered again.
-        if (tk::textEqualsNumber(PointMode, 1))
-            PointChinese();
-        else if (tk::textEqualsNumber(PointMode, 2))
-            PointEnglish();
-        else if (tk::textEqualsNumber(PointMode, 3))
-            PointEnglishChinese();
-    }
+    // 25. Revealed sentences are covered again.
+    if (tk::textEqualsNumber(PointMode, 1))
+        PointChinese();
+    else if (tk::textEqualsNumber(PointMode, 2))
+        PointEnglish();
+    else if (tk::textEqualsNumber(PointMode, 3))
+        PointEnglishChinese();
 
     // 26.
     WriteText.setText(QString());
 
-    if (LessonLoaded) {
-        // 27. Media mode plays on from the current sentence.
-        if (ModeIndex == 5) {
-            ReadTimer.setEnabled(false);
-            AllReadTimer.setEnabled(true);
-            VideoReadCommand.setVisible(true);
-            VideoPauseCommand.setVisible(false);
-            VoiceSetPosition();
-            VideoReadCommand_Click();
-        }
-
-        // 28.
-        SetPos();
-        SetCurrentWord();
-        SetWordCommand();
+    // 27. Media mode plays on from the opened sentence.
+    if (ModeIndex == 5) {
+        ReadTimer.setEnabled(false);
+        AllReadTimer.setEnabled(true);
+        VideoReadCommand.setVisible(true);
+        VideoPauseCommand.setVisible(false);
+        VoiceSetPosition();
+        VideoReadCommand_Click();
     }
+
+    // 28.
+    SetPos();
+    SetCurrentWord();
+    SetWordCommand();
     SetAllSetPos();
 
     // 29.
@@ -204,7 +207,6 @@ void Form1::LoadLesson()
     // 30. Sentence numbers or speaker icons in the full text, by the number switch's caption.
     if (Form2.ShowIndex.enabled()) {
         const bool numbers = Form2.ShowIndex.caption() == QStringLiteral("隐藏句子序号");
-        const int n = SenCountLabel.caption().toInt();
         for (int i = 1; i <= n; ++i) {
             if (tk::Label *l = SenNumLabel.at(i))
                 l->setVisible(numbers);

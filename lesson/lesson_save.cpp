@@ -15,7 +15,7 @@ void Form1::SaveLesson()
             text += record->caption() + QLatin1Char('*');
     }
     LessonText = text;
-    LessonRichTextBox.setText(LessonText);
+    LessonRichTextBox.setText(LessonTextBefore + LessonText + LessonTextAfter);
     // The lesson that was opened, not whatever the tree shows by now.
     const QString path = tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(LoadedBookName).arg(LoadedLessonNum));
     if (path.isEmpty() || !LessonRichTextBox.saveFile(path))

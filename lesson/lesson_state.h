@@ -24,8 +24,12 @@ struct LessonCoreState {
     tk::Label WriteCountLabel;
     // The key-word colour is this hidden label's back colour.
     tk::Label Label6;
+    // The records' part of the lesson file, from its first "*" to its last; what stands around
+    // it in the file is kept aside, verbatim, and written back around it by every save.
     QString LessonText;
     int LessonTextLen = 0;
+    QString LessonTextBefore;
+    QString LessonTextAfter;
     // The lesson the records belong to, taken when it was opened: saves go there even when the
     // tree has moved on since.
     bool LessonLoaded = false;

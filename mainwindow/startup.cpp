@@ -168,6 +168,12 @@ void Form1::Form1_Load()
 
     // 18.
     guarded([&] { LoadLesson(); });
+    // A saved lesson that cannot be opened opens nothing; the learner still gets the saved
+    // mode's panel beside the tree, not an empty window.
+    guarded([&] {
+        if (!LessonLoaded)
+            ApplyMode();
+    });
 
     // 19. The load has just reset the page offsets.
     guarded([&] { ApplySetDatOffsets(); });

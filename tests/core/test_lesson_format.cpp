@@ -279,9 +279,12 @@ TEST(CheckLessonText, AcceptsOrRefuses)
         {S("***"), true, LessonTextProblem::None, 2, 2, 2},
         {S("*^a^#b#1#*"), true, LessonTextProblem::None, 1, 2, 1}, // three "#": read as far as it goes
         {S("*#b#1#2###*"), true, LessonTextProblem::None, 1, 1, 0}, // empty EnglishPart
-        {good.chopped(1), false, LessonTextProblem::NotFramed, 1, 8, 0}, // no final "*"
-        {S("x") + good, false, LessonTextProblem::NotFramed, 2, 10, 0},
-        {good + S("x"), false, LessonTextProblem::NotFramed, 2, 10, 0},
+        // Text outside the first and the last "*" is no record: read as far as it goes.
+        {good.chopped(1), true, LessonTextProblem::None, 1, 8, 0}, // no final "*"
+        {S("x") + good, true, LessonTextProblem::None, 2, 10, 0},
+        {good + S("x"), true, LessonTextProblem::None, 2, 10, 0},
+        {S("a note\r\n") + good + S("\r\n(end)"), true, LessonTextProblem::None, 2, 10, 0},
+        {S("x*y"), false, LessonTextProblem::NoSentence, 0, 0, 0},
         {S(""), false, LessonTextProblem::NotFramed, 0, 0, 0},
         {S("  \n"), false, LessonTextProblem::NotFramed, 0, 0, 0},
         {S("*"), false, LessonTextProblem::NoSentence, 0, 0, 0},
@@ -306,6 +309,31 @@ TEST(CheckLessonText, AcceptsOrRefuses)
         if (check.accepted) {
             EXPECT_EQ(SplitLessonText(c.text).size(), check.sentenceCount);
         }
+    }
+}
+
+TEST(FrameLessonText, CutsAtTheFirstAndTheLastRecordMark)
+{
+    struct {
+        const char *text, *before, *body, *after;
+    } const cases[] = {
+        {"*a*b*", "", "*a*b*", ""},
+        {"\xEF\xBB\xBF*a*\r\n", "\xEF\xBB\xBF", "*a*", "\r\n"},
+        {"note: *a*b* and * more", "note: ", "*a*b* and *", " more"},
+        {"*a*half a record", "", "*a*", "half a record"},
+        {"x*y", "x", "*", "y"},
+        {"no mark at all", "no mark at all", "", ""},
+        {"", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const LessonFrame frame = FrameLessonText(S(c.text));
+        EXPECT_EQ(frame.before, S(c.before));
+        EXPECT_EQ(frame.body, S(c.body));
+        EXPECT_EQ(frame.after, S(c.after));
+        EXPECT_EQ(frame.before + frame.body + frame.after, S(c.text));
+        // The body's records are the text's.
+        EXPECT_EQ(SplitLessonText(frame.body), SplitLessonText(S(c.text)));
     }
 }
 
@@ -493,7 +521,12 @@ TEST(ClearLessonResults, EveryRecordOrNothing)
     EXPECT_EQ(e.text, S("*^a^#b#1#2#n##*^c^#d#2#3###x*^e^#f#*"));
     EXPECT_EQ(DoneCount(SplitLessonText(e.text)), 0);
 
-    for (const char *bad : {"*^a^#b#1#2#n#1#", "", "*", "x*^a^#b#1#2#n#1#*"}) {
+    // The text around the records is kept as it is.
+    const LessonEdit framed = ClearLessonResults(S("\uFEFFnote*^a^#b#1#2#n#1#*^c^#d#2#3##1#\r\n"));
+    EXPECT_TRUE(framed.applied);
+    EXPECT_EQ(framed.text, S("\uFEFFnote*^a^#b#1#2#n##*^c^#d#2#3##1#\r\n"));
+
+    for (const char *bad : {"*^a^#b#1#2#n#1#", "", "*", "x*y"}) {
         const LessonEdit refused = ClearLessonResults(S(bad));
         EXPECT_FALSE(refused.applied) << bad;
         EXPECT_EQ(refused.text, S(bad));

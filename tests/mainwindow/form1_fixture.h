@@ -9,6 +9,7 @@
 #include "tests/harness/program_folder.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
 
 namespace fixture {
@@ -42,6 +43,21 @@ inline QString record(const QString &english, const QString &chinese, double sta
 inline QString lessonText(const QStringList &records)
 {
     return QLatin1Char('*') + records.join(QLatin1Char('*')) + QLatin1Char('*');
+}
+
+// The panel of each mode, by its ModeIndex (element 0 stands for no mode).
+inline std::array<const tk::PictureBox *, 10> panelsByMode(const Form1 &f)
+{
+    return {nullptr,
+            &f.AllWordModePicture,
+            &f.SenModePicture,
+            &f.TextModePicture,
+            &f.WriteWordModePicture,
+            &f.VideoModePicture,
+            &f.VoiceModePicture,
+            &f.WriteModePicture,
+            &f.ClickWordModePicture,
+            &f.CurrentWordModePicture};
 }
 
 class Form1Test : public harness::HarnessTest {

@@ -4,6 +4,7 @@
 #include "playback_fixture.h"
 
 #include "core/book_catalog.h"
+#include "core/lesson_format.h"
 #include "core/recording.h"
 #include "toolkit/modal.h"
 
@@ -129,7 +130,9 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         folder.remove(third);
         c.damage();
         const auto before = snapshot(folder, QStringLiteral("新英语900句"));
+        // The sentence is being read, and the learner has typed into the free-spelling box.
         f.SenPlayCommand_Click();
+        f.WriteText.setText(QStringLiteral("how are"));
         f.StandInCalls.clear();
 
         open(f, 4);
@@ -142,15 +145,78 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         EXPECT_EQ(f.Label1[13].caption(), QStringLiteral("第1课")) << c.what;
         EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3")) << c.what;
         EXPECT_EQ(f.SenIndex, 3) << c.what;
+        EXPECT_EQ(f.LastSenIndex, 3) << c.what;
         EXPECT_EQ(f.BasicLabel.ubound(), 3) << c.what;
-        // Its reading stops; revealed sentences are covered again; nothing is written or shown.
-        EXPECT_FALSE(f.ReadTimer.enabled()) << c.what;
-        EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Stopped)
+        // Its reading goes on; nothing is laid out, covered, cleared, written or shown.
+        EXPECT_TRUE(f.ReadTimer.enabled()) << c.what;
+        EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Playing)
             << c.what;
-        EXPECT_TRUE(f.StandInCalls.contains(QStringLiteral("PointChinese"))) << c.what;
+        EXPECT_EQ(f.StandInCalls, QStringList()) << c.what;
+        EXPECT_EQ(f.WriteText.text(), QStringLiteral("how are")) << c.what;
         EXPECT_EQ(snapshot(folder, QStringLiteral("新英语900句")), before) << c.what;
         EXPECT_EQ(modal().count(Kind::MessageBox), 0) << c.what;
     }
+}
+
+// Text around the records (a title line, a last record cut short) is no sentence: the lesson
+// opens with the records it has, and every save writes that text back around them unchanged.
+TEST_F(Form1Test, ALessonWithTextAroundItsRecordsOpensAndKeepsThatText)
+{
+    const QString before = QStringLiteral("第三课 对话\r\n");
+    const QString after = QStringLiteral("\r\n^Unfinished$unfinished$^#未完");
+    const QStringList records = {record("Hello there", "你好", 1, 2), record("Good bye", "再见", 2.5, 3.5)};
+    const QString file = QStringLiteral("Book/新英语900句/3.dat");
+    folder.writeGbk(file, before + lessonText(records) + after);
+    Form1 &f = start();
+    open(f, 4);
+    ASSERT_EQ(f.LoadedLessonNum, 3);
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("2"));
+    EXPECT_EQ(f.SenEnglishTextLabel.caption(), QStringLiteral("Hello there"));
+    EXPECT_EQ(f.LessonText, lessonText(records));
+    // The media range ends with the last whole record.
+    EXPECT_DOUBLE_EQ(f.MediaStart + f.MediaLength, 3500);
+
+    const lesson::RecordEdit note = lesson::SaveNote(f.BasicLabel[2].caption(), QStringLiteral("bye"), QString());
+    ASSERT_TRUE(note.applied);
+    f.BasicLabel[2].setCaption(note.record);
+    f.SaveLesson();
+    EXPECT_EQ(folder.readText(file), before + lessonText({records[0], note.record}) + after);
+    // Opened again, it is the same lesson with the same text around it.
+    open(f, 2);
+    open(f, 4);
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("2"));
+    f.SaveLesson();
+    EXPECT_EQ(folder.readText(file), before + lessonText({records[0], note.record}) + after);
+}
+
+// A refused click in the middle of a series of readings: the series runs to its end and
+// sentence study still moves on by itself afterwards, at the times it would have anyway.
+TEST_P(EachEngine, ARefusedLessonKeepsTheRepeatSeriesAndTheAdvance)
+{
+    const auto run = [&](bool click) {
+        Form1 &f = startWith(GetParam());
+        f.SenReadCount = 2;
+        f.PlayMode = 1;
+        f.Timer3.setInterval(500);
+        show(f, 2, 1);
+        Trace trace(*this, f);
+        f.SenPlaySound();
+        trace.look();
+        trace.run(700); // inside the first reading
+        if (click)
+            open(f, 4);
+        trace.run(1000); // into the pause between the readings
+        if (click)
+            open(f, 5);
+        trace.run(4000);
+        EXPECT_EQ(f.SenIndex, 2);
+        QStringList events = trace.events;
+        form.reset();
+        return events;
+    };
+    const QStringList undisturbed = run(false);
+    ASSERT_GE(undisturbed.size(), 5) << undisturbed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run(true), undisturbed);
 }
 
 TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
@@ -168,6 +234,25 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
     open(f, 3);
     EXPECT_TRUE(f.LessonLoaded);
     EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第2课"));
+}
+
+// Without a lesson the window still shows the saved mode's panel under its tab marker, so the
+// learner sees where a lesson will open.
+TEST_F(Form1Test, AMissingSavedLessonAtStartShowsTheSavedModesPanel)
+{
+    for (int mode = 1; mode <= 9; ++mode) {
+        SCOPED_TRACE(mode);
+        folder.writeGbk(QStringLiteral("SETTING/Set.dat"),
+                        fixture::setDat({{1, "4"}, {3, QString::number(mode)}, {33, ""}}));
+        Form1 &f = start();
+        ASSERT_FALSE(f.LessonLoaded);
+        const auto panels = fixture::panelsByMode(f);
+        for (int m = 1; m <= 9; ++m)
+            EXPECT_EQ(panels[m]->visible(), m == mode) << "panel " << m;
+        EXPECT_EQ(f.CurrentSelectImage.left(), f.TabImage[mode].left());
+        EXPECT_EQ(f.TreeView1.top(), 1560);
+        form.reset();
+    }
 }
 
 // The box is modal and the timers tick under it: the old lesson's reading must not step or save
@@ -218,16 +303,7 @@ TEST_F(Form1Test, ALessonOpensAtItsFirstSentenceInTheCurrentMode)
 {
     Form1 &f = start();
     ASSERT_EQ(f.SenIndex, 2);
-    const tk::PictureBox *const panels[] = {nullptr,
-                                            &f.AllWordModePicture,
-                                            &f.SenModePicture,
-                                            &f.TextModePicture,
-                                            &f.WriteWordModePicture,
-                                            &f.VideoModePicture,
-                                            &f.VoiceModePicture,
-                                            &f.WriteModePicture,
-                                            &f.ClickWordModePicture,
-                                            &f.CurrentWordModePicture};
+    const auto panels = fixture::panelsByMode(f);
     for (int mode = 1; mode <= 9; ++mode) {
         f.ModeIndex = mode;
         f.SenNextCommand_Click();

@@ -14,25 +14,12 @@ using fixture::EachEngine;
 using fixture::Engine;
 using fixture::Form1Test;
 using fixture::PlaybackTest;
+using fixture::panelsByMode;
 
 void open(Form1 &f, int node)
 {
     ASSERT_TRUE(f.TreeView1.setSelectedItem(node));
     f.TreeView1_NodeClick(*f.TreeView1.nodes().item(node));
-}
-
-std::array<const tk::PictureBox *, 10> panelsByMode(const Form1 &f)
-{
-    return {nullptr,
-            &f.AllWordModePicture,
-            &f.SenModePicture,
-            &f.TextModePicture,
-            &f.WriteWordModePicture,
-            &f.VideoModePicture,
-            &f.VoiceModePicture,
-            &f.WriteModePicture,
-            &f.ClickWordModePicture,
-            &f.CurrentWordModePicture};
 }
 
 TEST_F(Form1Test, EachTabShowsItsPanelAloneUnderItsMarker)
