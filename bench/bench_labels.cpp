@@ -1,34 +1,16 @@
 // The costs a lesson pays in labels: the start-up pools (8 arrays x 200 elements), a sentence
 // filling 200 auto-size labels, and painting a page of them.
 #include "toolkit/controlarray.h"
-#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/picturebox.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <memory>
 
 namespace {
-
-void ensureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "kolvane_bench";
-    static char *argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    tk::installFontSubstitutions();
-}
 
 void template0(tk::Label &t, tk::Container *c)
 {
@@ -43,7 +25,6 @@ void template0(tk::Label &t, tk::Container *c)
 
 void BM_LoadWordPools(benchmark::State &state)
 {
-    ensureApplication();
     tk::Form form;
     tk::PictureBox panel;
     panel.setContainer(&form);
@@ -66,7 +47,6 @@ BENCHMARK(BM_LoadWordPools)->Unit(benchmark::kMillisecond);
 
 void BM_FillSentenceLabels(benchmark::State &state)
 {
-    ensureApplication();
     tk::Form form;
     tk::ControlArray<tk::Label> words(QStringLiteral("SenWordLabel"));
     template0(words[0], &form);
@@ -87,7 +67,6 @@ BENCHMARK(BM_FillSentenceLabels)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintPage(benchmark::State &state)
 {
-    ensureApplication();
     tk::Form form;
     form.setBorderStyle(0);
     form.move(0, 0, 12000, 9000);
@@ -108,13 +87,3 @@ void BM_PaintPage(benchmark::State &state)
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The benchmark program's entry; weak, so that a shared main elsewhere in bench/ wins.
-__attribute__((weak)) int main(int argc, char **argv)
-{
-    ensureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

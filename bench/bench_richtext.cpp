@@ -12,7 +12,9 @@ namespace {
 QString lessonText()
 {
     QString text = QStringLiteral("*");
-    for (int i = 1; tk::plainTextToRtf(text).size() < 200 * 1024; ++i) {
+    // Measured every hundred records: converting the whole text after each one would make the
+    // set-up quadratic.
+    for (int i = 1; i % 100 != 1 || tk::plainTextToRtf(text).size() < 200 * 1024; ++i) {
         text += QStringLiteral("^Could^$could$^you^$you$^tell^$tell$◆^me^$me$^the^$the$^way^$way$◆^?^"
                                "#请问你能告诉我去第%1条街怎么走吗？#%2.5#%3.25#记住：way 的用法#1#*")
                     .arg(i).arg(i * 3).arg(i * 3 + 2);
@@ -83,12 +85,3 @@ void BM_SaveLessonFile(benchmark::State &state)
 BENCHMARK(BM_SaveLessonFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Weak like the other benchmark files' entries: whichever the linker keeps runs them all.
-__attribute__((weak)) int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

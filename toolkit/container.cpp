@@ -50,15 +50,16 @@ Container::~Container()
 
 void Container::releaseChildren()
 {
-    for (Control *c : children_) {
+    forEachChild([](Control *c) {
         c->container_ = nullptr;
         if (!c->isWindowless())
             if (QWidget *w = c->widget()) {
                 w->hide();
                 w->setParent(nullptr);
             }
-    }
-    children_.clear();
+    });
+    slots_.clear();
+    live_ = 0;
     captured_ = pressTarget_ = nullptr;
 }
 
@@ -72,20 +73,59 @@ double Container::scaleHeight() const
     return toTwips(containerWidget() ? containerWidget()->height() - 2 * clientOrigin().y() : 0);
 }
 
+std::vector<Control *> Container::children() const
+{
+    std::vector<Control *> list;
+    list.reserve(live_);
+    forEachChild([&](Control *c) { list.push_back(c); });
+    return list;
+}
+
+Control *Container::slotChild(qint64 key) const
+{
+    const qint64 i = key - firstSlot_;
+    return i >= 0 && i < static_cast<qint64>(slots_.size()) ? slots_[static_cast<size_t>(i)] : nullptr;
+}
+
+void Container::vacate(Control *c)
+{
+    slots_[static_cast<size_t>(c->zSlot_ - firstSlot_)] = nullptr;
+    --live_;
+    // The ends are trimmed at once, so the front and back slots always hold a child.
+    while (!slots_.empty() && !slots_.back())
+        slots_.pop_back();
+    while (!slots_.empty() && !slots_.front()) {
+        slots_.pop_front();
+        ++firstSlot_;
+    }
+    if (slots_.size() > 2 * live_ + 64)
+        sweepHoles();
+}
+
+void Container::sweepHoles()
+{
+    std::deque<Control *> packed;
+    forEachChild([&](Control *c) {
+        c->zSlot_ = firstSlot_ + static_cast<qint64>(packed.size());
+        packed.push_back(c);
+    });
+    slots_.swap(packed);
+}
+
 void Container::addChild(Control *c)
 {
-    if (!c || std::find(children_.begin(), children_.end(), c) != children_.end())
+    if (!c || holds(c))
         return;
     // New controls land on top of their layer, as a control placed last at design time does.
-    children_.push_back(c);
+    c->zSlot_ = firstSlot_ + static_cast<qint64>(slots_.size());
+    slots_.push_back(c);
+    ++live_;
 }
 
 void Container::removeChild(Control *c)
 {
-    // Searched from the top: elements unloaded last were usually loaded last.
-    auto it = std::find(children_.rbegin(), children_.rend(), c);
-    if (it != children_.rend())
-        children_.erase(std::next(it).base());
+    if (c && holds(c))
+        vacate(c);
     if (captured_ == c)
         captured_ = nullptr;
     if (pressTarget_ == c)
@@ -94,11 +134,12 @@ void Container::removeChild(Control *c)
 
 void Container::bringToFront(Control *c)
 {
-    auto it = std::find(children_.begin(), children_.end(), c);
-    if (it == children_.end())
+    if (!c || !holds(c))
         return;
-    children_.erase(it);
-    children_.push_back(c);
+    if (slots_.back() != c) {
+        vacate(c);
+        addChild(c);
+    }
     if (c->isWindowless())
         updatePixels(c->paintBounds());
     else if (QWidget *w = c->widget())
@@ -107,11 +148,14 @@ void Container::bringToFront(Control *c)
 
 void Container::sendToBack(Control *c)
 {
-    auto it = std::find(children_.begin(), children_.end(), c);
-    if (it == children_.end())
+    if (!c || !holds(c))
         return;
-    children_.erase(it);
-    children_.insert(children_.begin(), c);
+    if (slots_.front() != c) {
+        vacate(c);
+        slots_.push_front(c);
+        c->zSlot_ = --firstSlot_;
+        ++live_;
+    }
     if (c->isWindowless())
         updatePixels(c->paintBounds());
     else if (QWidget *w = c->widget())
@@ -140,25 +184,25 @@ void Container::paintWindowless(QPainter &p, const QRect &dirty) const
     const QRect dirtyClient = dirty.translated(-origin);
     p.save();
     p.translate(origin);
-    for (const Control *c : children_) {
+    forEachChild([&](const Control *c) {
         if (!c->isWindowless() || !c->visible())
-            continue;
+            return;
         const QRect bounds = c->paintBounds();
         if (!bounds.intersects(dirtyClient))
-            continue;
+            return;
         p.save();
         p.setClipRect(dirtyClient, Qt::IntersectClip);
         c->paint(p);
         p.restore();
-    }
+    });
     p.restore();
 }
 
 Control *Container::windowlessAt(double x, double y) const
 {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
         const Control *c = *it;
-        if (!c->isWindowless() || !c->visible() || !c->receivesMouse())
+        if (!c || !c->isWindowless() || !c->visible() || !c->receivesMouse())
             continue;
         if (x >= c->left() && x < c->left() + c->width() && y >= c->top() && y < c->top() + c->height())
             return const_cast<Control *>(c);

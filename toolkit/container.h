@@ -21,6 +21,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <deque>
 #include <vector>
 
 class QMouseEvent;
@@ -44,7 +45,10 @@ public:
     virtual double scaleHeight() const;
 
     // Children in z-order, back first. Controls register themselves through setContainer().
-    const std::vector<Control *> &children() const { return children_; }
+    // Every change of the list costs the same whatever the number of children: a lesson puts
+    // tens of thousands of labels into one picture box and takes them out again.
+    std::vector<Control *> children() const;
+    size_t childCount() const { return live_; }
     void addChild(Control *c);
     void removeChild(Control *c);
     void bringToFront(Control *c);
@@ -76,10 +80,27 @@ protected:
     // first thing in its destructor, before its widget goes away.
     void releaseChildren();
 
-    std::vector<Control *> children_;
-
 private:
     friend class Surface;
+    // The z-order as slots, back first. A child knows its slot (Control::zSlot_, counted from
+    // an origin that moves down as children are sent to the back), so finding, removing and
+    // raising it search nothing; a child that leaves its slot leaves a hole, and the holes are
+    // swept out once they outnumber the children.
+    Control *slotChild(qint64 key) const;
+    bool holds(const Control *c) const { return slotChild(c->zSlot_) == c; }
+    void vacate(Control *c);
+    void sweepHoles();
+    template <class F> void forEachChild(F &&f) const
+    {
+        for (Control *c : slots_)
+            if (c)
+                f(c);
+    }
+
+    std::deque<Control *> slots_;
+    qint64 firstSlot_ = 0; // the key of slots_.front()
+    size_t live_ = 0;
+
     Control *mouseTargetAt(double x, double y);
     QPointF clientTwips(const QPointF &widgetPos) const;
     void updateCursor(Control *under);

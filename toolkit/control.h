@@ -196,6 +196,7 @@ protected:
     void applyWidgetCursor();
 
     Container *container_ = nullptr;
+    qint64 zSlot_ = 0; // the container's slot key, see Container
     QString name_;
     int index_ = -1;
     double left_ = 0, top_ = 0, width_ = 1215, height_ = 375;

@@ -13,10 +13,12 @@
 #include "toolkit/control.h"
 #include "toolkit/container.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -50,10 +52,8 @@ public:
     ControlArray &operator=(const ControlArray &) = delete;
     ~ControlArray()
     {
-        // Newest first, which is also the cheapest order for the container's list.
-        while (elements_.size() > 1) {
+        while (elements_.size() > 1)
             elements_.pop_back();
-        }
     }
 
     QString name() const { return name_; }
@@ -109,6 +109,8 @@ public:
             return fail(QStringLiteral("%1(0) is the design-time element and cannot be unloaded").arg(name_));
         if (!exists(i))
             return fail(QStringLiteral("%1(%2) is not loaded").arg(name_).arg(i));
+        if (Container *c = elements_[i]->container(); c && shows(*elements_[i]))
+            c->updatePixels(elements_[i]->paintBounds());
         elements_[i].reset();
         --count_;
         while (elements_.size() > 1 && !elements_.back())
@@ -116,14 +118,26 @@ public:
         return true;
     }
 
-    // Unloads every element but 0.
+    // Unloads every element but 0. What the shown ones covered is painted again as one area
+    // per container, not element by element: a lesson unloads thousands at once.
     void unloadAll()
     {
-        while (elements_.size() > 1) {
-            if (elements_.back())
-                --count_;
-            elements_.pop_back();
+        std::vector<std::pair<Container *, QRect>> areas;
+        for (size_t i = 1; i < elements_.size(); ++i) {
+            const T *e = elements_[i].get();
+            if (!e || !e->container() || !shows(*e))
+                continue;
+            auto it = std::find_if(areas.begin(), areas.end(), [&](const auto &a) { return a.first == e->container(); });
+            if (it == areas.end())
+                areas.emplace_back(e->container(), e->paintBounds());
+            else
+                it->second |= e->paintBounds();
         }
+        // The repaint is only asked for here; it happens once the elements are gone.
+        for (const auto &[container, area] : areas)
+            container->updatePixels(area);
+        elements_.resize(1);
+        count_ = 1;
     }
 
     QString lastError() const { return lastError_; }
@@ -173,6 +187,8 @@ private:
         e.setIndex(i);
         e.shareEvents(&events_);
     }
+    // A windowless element that is shown leaves a picture behind when it goes.
+    static bool shows(const T &e) { return e.isWindowless() && e.visible(); }
     bool fail(const QString &why)
     {
         lastError_ = why;

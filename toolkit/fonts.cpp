@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -70,10 +72,63 @@ const Substitution &substitutionFor(const QString &name)
     return s ? *s : fallback();
 }
 
-QString cacheKey(const FontSpec &spec)
+// Two specs that resolve to the same pixel size are the same font.
+struct FontKey {
+    QString name;
+    int pixels = 0;
+    int style = 0;
+    bool operator==(const FontKey &) const = default;
+};
+
+size_t qHash(const FontKey &k, size_t seed = 0)
 {
-    return spec.name + QChar(u'|') + QString::number(pixelSizeForPoints(spec.size)) + QChar(u'|') +
-           QChar(u'0' + (spec.bold ? 1 : 0) + (spec.italic ? 2 : 0) + (spec.underline ? 4 : 0));
+    return qHashMulti(seed, k.name, k.pixels, k.style);
+}
+
+FontKey keyOf(const FontSpec &spec)
+{
+    return {spec.name, pixelSizeForPoints(spec.size), (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0)};
+}
+
+// Everything measured of one font. A lesson uses a handful of fonts; the tables are emptied
+// when an unusual run of sizes or texts would let them grow without end.
+struct FontEntry {
+    QFont font;
+    std::optional<LineMetrics> metrics;
+    std::optional<QFontMetricsF> fm;
+    QHash<QString, double> advances;
+};
+constexpr qsizetype kMaxFonts = 256;
+constexpr qsizetype kMaxAdvances = 50000;
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont f;
+    f.setFamilies(familiesFor(spec.name));
+    f.setPixelSize(pixelSizeForPoints(spec.size));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    // Hinting follows the display's settings unless chosen; unhinted advances are the same
+    // offscreen and on every display, and layout code compares measured widths.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// The entry stays valid until the next call.
+FontEntry &entryFor(const FontSpec &spec)
+{
+    static QHash<FontKey, std::shared_ptr<FontEntry>> fonts;
+    const FontKey key = keyOf(spec);
+    auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
+        return **it;
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    auto entry = std::make_shared<FontEntry>();
+    entry->font = makeFont(spec);
+    fonts.insert(key, entry);
+    return *entry;
 }
 
 } // namespace
@@ -108,34 +163,14 @@ int pixelSizeForPoints(double points)
 
 QFont qfontFor(const FontSpec &spec)
 {
-    // Labels ask for their font on every measure and paint; a lesson uses a handful of fonts.
-    static QHash<QString, QFont> cache;
-    const QString key = cacheKey(spec);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    QFont f;
-    f.setFamilies(familiesFor(spec.name));
-    f.setPixelSize(pixelSizeForPoints(spec.size));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    // Hinting follows the display's settings unless chosen; unhinted advances are the same
-    // offscreen and on every display, and layout code compares measured widths.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    if (cache.size() > 256)
-        cache.clear();
-    cache.insert(key, f);
-    return f;
+    return entryFor(spec).font;
 }
 
 LineMetrics lineMetricsFor(const FontSpec &spec)
 {
-    static QHash<QString, LineMetrics> cache;
-    const QString key = cacheKey(spec);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
+    FontEntry &e = entryFor(spec);
+    if (e.metrics)
+        return *e.metrics;
     const Substitution &s = substitutionFor(spec.name);
     const int px = pixelSizeForPoints(spec.size);
     LineMetrics m;
@@ -143,16 +178,29 @@ LineMetrics lineMetricsFor(const FontSpec &spec)
         m.ascent = static_cast<int>(std::lround(px * s.emAscent));
         m.descent = static_cast<int>(std::lround(px * (s.emAscent + s.emDescent))) - m.ascent;
     } else {
-        const QFontMetricsF fm(qfontFor(spec));
+        const QFontMetricsF fm(e.font);
         m.ascent = static_cast<int>(std::lround(fm.ascent()));
         m.descent = static_cast<int>(std::lround(fm.descent()));
     }
     if (m.height() < 1)
         m.descent = 1 - m.ascent;
-    if (cache.size() > 256)
-        cache.clear();
-    cache.insert(key, m);
+    e.metrics = m;
     return m;
+}
+
+double textAdvance(const FontSpec &spec, const QString &text)
+{
+    FontEntry &e = entryFor(spec);
+    auto it = e.advances.constFind(text);
+    if (it != e.advances.constEnd())
+        return *it;
+    if (!e.fm)
+        e.fm.emplace(e.font);
+    const double advance = e.fm->horizontalAdvance(text);
+    if (e.advances.size() >= kMaxAdvances)
+        e.advances.clear();
+    e.advances.insert(text, advance);
+    return advance;
 }
 
 } // namespace tk

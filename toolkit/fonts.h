@@ -39,4 +39,8 @@ struct LineMetrics {
 };
 LineMetrics lineMetricsFor(const FontSpec &spec);
 
+// The pixels one line of text advances in the font, measured once per text and font: a lesson
+// sizes thousands of labels from a few hundred different words.
+double textAdvance(const FontSpec &spec, const QString &text);
+
 } // namespace tk

@@ -2,7 +2,7 @@
 
 #include "toolkit/fonts.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -14,6 +14,8 @@ namespace {
 
 QStringList hardLines(const QString &text)
 {
+    if (!text.contains(QChar(u'\n')) && !text.contains(QChar(u'\r')))
+        return {text};
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar(u'\r'), QChar(u'\n'));
@@ -37,29 +39,35 @@ struct TextLines {
     std::vector<double> widths; // the pixels each line's text covers
 };
 
+// Lays out one hard line: wrapped inside the width, or on one line when the width is 0.
+void layOut(QTextLayout &layout, double wrapWidthPixels)
+{
+    QTextOption opt;
+    opt.setWrapMode(wrapWidthPixels > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(wrapWidthPixels > 0 ? wrapWidthPixels : 1e7);
+        // Every line at the origin: each is drawn at the label's own line pitch.
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+}
+
 TextLines breakText(const QString &text, const FontSpec &spec, double wrapWidthPixels)
 {
     TextLines r;
-    const QFont font = qfontFor(spec);
-    const QFontMetricsF fm(font);
     for (const QString &para : hardLines(text)) {
         if (wrapWidthPixels <= 0 || para.isEmpty()) {
             r.lines << para;
-            r.widths.push_back(fm.horizontalAdvance(para));
+            r.widths.push_back(textAdvance(spec, para));
             continue;
         }
-        QTextLayout layout(para, font);
-        QTextOption opt;
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(wrapWidthPixels);
-        }
-        layout.endLayout();
+        QTextLayout layout(para, qfontFor(spec));
+        layOut(layout, wrapWidthPixels);
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             r.lines << para.mid(line.textStart(), line.textLength());
@@ -71,9 +79,48 @@ TextLines breakText(const QString &text, const FontSpec &spec, double wrapWidthP
 
 } // namespace
 
+struct Label::Picture {
+    // What it was laid out from.
+    QString text;
+    FontSpec font;
+    int wrapWidth = 0;
+
+    struct Line {
+        QList<QGlyphRun> runs; // positioned for a baseline at `ascent`
+        double ascent = 0;
+        double width = 0;
+    };
+    std::vector<Line> lines;
+};
+
 Label::Label()
 {
     backColor_ = kButtonFace;
+}
+
+const Label::Picture &Label::picture(int wrapWidthPixels) const
+{
+    if (picture_ && picture_->text == caption_ && picture_->font == font_ && picture_->wrapWidth == wrapWidthPixels)
+        return *picture_;
+    auto pic = std::make_shared<Picture>();
+    pic->text = caption_;
+    pic->font = font_;
+    pic->wrapWidth = wrapWidthPixels;
+    const QFont font = qfontFor(font_);
+    for (const QString &para : hardLines(caption_)) {
+        QTextLayout layout(para, font);
+        layOut(layout, wrapWidthPixels);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            // The same widths that measuring gives, so aligned text sits where it was sized.
+            pic->lines.push_back({line.glyphRuns(), line.ascent(),
+                                  wrapWidthPixels > 0 ? line.naturalTextWidth() : textAdvance(font_, para)});
+        }
+        if (layout.lineCount() == 0)
+            pic->lines.push_back({});
+    }
+    picture_ = std::move(pic);
+    return *picture_;
 }
 
 void Label::setCaption(const QString &c)
@@ -81,6 +128,7 @@ void Label::setCaption(const QString &c)
     if (c == caption_)
         return;
     caption_ = c;
+    picture_.reset();
     updateContainer();
     measure();
 }
@@ -179,6 +227,7 @@ void Label::copyPropertiesFrom(const Control &other)
         autoSize_ = o->autoSize_;
         wordWrap_ = o->wordWrap_;
         font_ = o->font_;
+        picture_ = o->picture_;
     }
     Control::copyPropertiesFrom(other);
     updateContainer();
@@ -207,26 +256,39 @@ void Label::paint(QPainter &p) const
         return;
     const QRect inner = r.adjusted(b, b, -b, -b);
     p.setClipRect(inner, Qt::IntersectClip);
-    p.setFont(qfontFor(font_));
     // A disabled label shows its text greyed; its ForeColor is unchanged.
     p.setPen(enabled_ ? toQColor(foreColor_) : toQColor(static_cast<int>(0x80000011)));
     const LineMetrics m = lineMetricsFor(font_);
-    // The common word label: one left-aligned line, drawn without measuring.
-    if (!wordWrap_ && alignment_ == AlignLeft && !caption_.contains(QChar(u'\n')) && !caption_.contains(QChar(u'\r'))) {
-        p.drawText(QPointF(inner.left(), inner.top() + m.ascent), caption_);
+    const int wrapWidth = wordWrap_ ? (inner.width() > 0 ? inner.width() : 1) : 0;
+    const auto xOf = [&](double lineWidth) {
+        if (alignment_ == AlignRight)
+            return inner.left() + inner.width() - lineWidth;
+        if (alignment_ == AlignCenter)
+            return inner.left() + (inner.width() - lineWidth) / 2.0;
+        return double(inner.left());
+    };
+    if (font_.underline) {
+        // Glyph runs underline each run at its own font's position; one line of text is
+        // underlined once, as drawText does.
+        p.setFont(qfontFor(font_));
+        const TextLines t = breakText(caption_, font_, wrapWidth);
+        for (int i = 0; i < t.lines.size(); ++i) {
+            const double y = inner.top() + i * m.height();
+            if (y > inner.bottom())
+                break;
+            p.drawText(QPointF(xOf(t.widths[i]), y + m.ascent), t.lines[i]);
+        }
         return;
     }
-    const TextLines t = breakText(caption_, font_, wordWrap_ ? (inner.width() > 0 ? inner.width() : 1) : 0);
-    for (int i = 0; i < t.lines.size(); ++i) {
-        const double y = inner.top() + i * m.height();
+    const Picture &pic = picture(wrapWidth);
+    for (size_t i = 0; i < pic.lines.size(); ++i) {
+        const double y = inner.top() + static_cast<double>(i) * m.height();
         if (y > inner.bottom())
             break;
-        double x = inner.left();
-        if (alignment_ == AlignRight)
-            x = inner.left() + inner.width() - t.widths[i];
-        else if (alignment_ == AlignCenter)
-            x = inner.left() + (inner.width() - t.widths[i]) / 2.0;
-        p.drawText(QPointF(x, y + m.ascent), t.lines[i]);
+        const Picture::Line &line = pic.lines[i];
+        const QPointF origin(xOf(line.width), y + m.ascent - line.ascent);
+        for (const QGlyphRun &run : line.runs)
+            p.drawGlyphRun(origin, run);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/control.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace tk {
 
@@ -49,9 +50,14 @@ public:
     QStringList paintedLines() const;
 
 private:
+    // The caption shaped for painting, kept until the text, font or wrap width changes: shaping
+    // costs far more than drawing the glyphs.
+    struct Picture;
+    const Picture &picture(int wrapWidthPixels) const;
     void measure();
 
     QString caption_;
+    mutable std::shared_ptr<const Picture> picture_;
     unsigned char alignment_ = AlignLeft;
     unsigned char backStyle_ = 1;
     unsigned char borderStyle_ = 0;

@@ -6,21 +6,16 @@
 //
 // Reported as counters: median_ms and worst_ms over the lesson (the poll runs every 10 ms, so
 // about one tick is the best it can do) and the number of sentences.
-#include "artwork/skin.h"
 #include "core/paths.h"
 #include "core/recording.h"
 #include "core/values.h"
 #include "mainwindow/form1.h"
-#include "toolkit/fonts.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -102,20 +97,3 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
 BENCHMARK(BM_ReadingLoopPauseLateness)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-// The application lives on main's stack: it must go before the libraries' own statics do.
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // libmpv gives no handle under any other numeric locale.
-    std::setlocale(LC_NUMERIC, "C");
-    tk::installFontSubstitutions();
-    tk::art::installSkin();
-    tk::setProgramFolder(QStringLiteral(KOLVANE_APP_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,6 +267,61 @@ TEST(Painting, FormShowsLabelsImagesShapesAndLinesInZOrder)
     EXPECT_GT(dark, 50);
     EXPECT_GT(titleDark, 100);
     EXPECT_GE(note.paintedLines().size(), 2);
+}
+
+// A label shapes its caption once and paints that shape until something it was made from
+// changes: after any change it paints exactly what a label set up that way from the start does.
+TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
+{
+    using Setup = std::function<void(tk::Label &)>;
+    const Setup start = [](tk::Label &l) {
+        l.setBackStyle(0);
+        l.setForeColor(tk::RGB(0, 0, 0));
+        l.setFont(font("Arial", 12));
+        l.move(150, 150, 3600, 900);
+        l.setCaption(QStringLiteral("Good morning 早上好"));
+    };
+    // Painted once after `first`, then once more after `then`, when it is given.
+    const auto painted = [](const Setup &first, const Setup &then) {
+        tk::Form form;
+        form.setBorderStyle(0);
+        form.move(0, 0, 4500, 1500);
+        form.setBackColor(tk::RGB(255, 255, 255));
+        tk::Label label;
+        label.setContainer(&form);
+        first(label);
+        form.show();
+        QImage img = testsupport::grabbed(form.widget());
+        if (then) {
+            then(label);
+            img = testsupport::grabbed(form.widget());
+        }
+        return img;
+    };
+    const struct {
+        const char *what;
+        Setup change;
+    } cases[] = {
+        {"caption", [](tk::Label &l) { l.setCaption(QStringLiteral("See you 再见")); }},
+        {"font size", [](tk::Label &l) { l.setFontSize(16); }},
+        {"bold", [](tk::Label &l) { l.setFontBold(true); }},
+        {"font name", [](tk::Label &l) { l.setFontName(QStringLiteral("宋体")); }},
+        {"word wrap", [](tk::Label &l) { l.setWordWrap(true); l.setWidth(1200); }},
+        {"hard line break", [](tk::Label &l) { l.setCaption(QStringLiteral("Good\r\nmorning")); }},
+        {"alignment", [](tk::Label &l) { l.setAlignment(tk::Label::AlignCenter); }},
+        {"disabled", [](tk::Label &l) { l.setEnabled(false); }},
+        {"colour", [](tk::Label &l) { l.setForeColor(tk::RGB(0, 0, 255)); }},
+    };
+    const QImage before = painted(start, nullptr);
+    for (const auto &c : cases) {
+        const QImage changed = painted(start, c.change);
+        EXPECT_TRUE(changed != before) << c.what << " shows";
+        EXPECT_TRUE(changed == painted([&](tk::Label &l) { start(l); c.change(l); }, nullptr)) << c.what;
+    }
+    // A wrapped label made narrower breaks its lines again.
+    const Setup wrapped = [&](tk::Label &l) { start(l); l.setWordWrap(true); l.setWidth(1500); };
+    const Setup narrower = [](tk::Label &l) { l.setWidth(900); };
+    EXPECT_TRUE(painted(wrapped, narrower) == painted([&](tk::Label &l) { wrapped(l); narrower(l); }, nullptr));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "toolkit/shape.h"
 
 #include <gtest/gtest.h>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -309,3 +311,69 @@ TEST(Containers, ChildrenOutliveOrPrecedeTheirContainerSafely)
 }
 
 } // namespace
+
+// A lesson loads, raises, lowers and unloads thousands of children in one container; the
+// order painted and hit-tested must stay exactly the order of those calls, however the list
+// keeps it.
+TEST(Containers, ZOrderFollowsEveryChangeOfManyChildren)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(0, 0, 3000, 3000);
+    constexpr int kLabels = 400;
+    std::vector<std::unique_ptr<tk::Label>> labels(kLabels);
+    std::list<const tk::Control *> model; // back first
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const auto expectSameOrder = [&](int step) {
+        const std::vector<tk::Control *> children = form.children();
+        ASSERT_EQ(std::vector<const tk::Control *>(children.begin(), children.end()),
+                  std::vector<const tk::Control *>(model.begin(), model.end()))
+            << "after step " << step;
+        EXPECT_EQ(form.childCount(), model.size());
+        // Every label covers the same spot: the topmost one gets the mouse.
+        EXPECT_EQ(form.windowlessAt(100, 100), model.empty() ? nullptr : model.back()) << "after step " << step;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        auto &l = labels[next(kLabels)];
+        if (!l || !l->container()) {
+            if (!l) {
+                l = std::make_unique<tk::Label>();
+                l->move(0, 0, 1500, 1500);
+            }
+            l->setContainer(&form);
+            model.push_back(l.get());
+        } else {
+            switch (next(5)) {
+            case 0: // raised
+                l->zOrder(0);
+                model.remove(l.get());
+                model.push_back(l.get());
+                break;
+            case 1: // lowered
+                l->zOrder(1);
+                model.remove(l.get());
+                model.push_front(l.get());
+                break;
+            case 2: // moved out, and back in later
+                l->setContainer(nullptr);
+                model.remove(l.get());
+                break;
+            default: // unloaded, the commonest: the list fills with holes
+                model.remove(l.get());
+                l.reset();
+                break;
+            }
+        }
+        if (step % 97 == 0)
+            expectSameOrder(step);
+    }
+    expectSameOrder(-1);
+    for (auto &l : labels)
+        l.reset();
+    EXPECT_EQ(form.childCount(), 0u);
+    EXPECT_EQ(form.windowlessAt(100, 100), nullptr);
+}

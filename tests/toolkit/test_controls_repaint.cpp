@@ -1,3 +1,4 @@
+#include "toolkit/controlarray.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
@@ -58,6 +59,42 @@ TEST(Repaint, HidingOrMovingAWindowlessControlRepaintsWhereItWas)
     settle();
     EXPECT_TRUE(spy.painted.intersects(QRect(30, 199, 150, 3))) << "where the line stood";
     EXPECT_TRUE(spy.painted.intersects(QRect(30, 239, 150, 3))) << "where it stands now";
+}
+
+} // namespace
+
+namespace {
+
+// Unloading an element that shows takes its picture off the screen too, one at a time or
+// the whole array at once; hidden ones leave nothing to repaint.
+TEST(Repaint, UnloadingShownElementsRepaintsWhereTheyWere)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(0, 0, 6000, 4500);
+    tk::ControlArray<tk::Label> words(QStringLiteral("AllWordTextLabel"));
+    words[0].setContainer(&form);
+    words[0].setVisible(false);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(words.load(i));
+        words[i].setCaption(QStringLiteral("word"));
+        words[i].move(300.0 + 1500 * (i - 1), 300.0 * i, 1200, 300); // px 20/120/220, y 20/40/60
+        words[i].setVisible(true);
+    }
+    form.show();
+    settle();
+
+    PaintSpy spy;
+    form.containerWidget()->installEventFilter(&spy);
+    ASSERT_TRUE(words.unload(2));
+    settle();
+    EXPECT_TRUE(spy.painted.intersects(QRect(125, 45, 70, 10))) << "the unloaded element's area";
+
+    spy.painted = QRegion();
+    words.unloadAll();
+    settle();
+    EXPECT_TRUE(spy.painted.intersects(QRect(25, 25, 70, 10))) << "element 1";
+    EXPECT_TRUE(spy.painted.intersects(QRect(225, 65, 70, 10))) << "element 3";
 }
 
 } // namespace

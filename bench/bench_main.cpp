@@ -1,0 +1,28 @@
+// The entry of the benchmark program: the application lives on main's stack, so it is gone
+// before the libraries' own statics are, and every benchmark finds it built.
+#include "artwork/skin.h"
+#include "core/paths.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    // libmpv gives no handle under any other numeric locale.
+    std::setlocale(LC_NUMERIC, "C");
+    tk::installFontSubstitutions();
+    tk::art::installSkin();
+    tk::setProgramFolder(QStringLiteral(KOLVANE_APP_DIR));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
