@@ -33,7 +33,11 @@ public:
 
     // ---- main window: start-up --------------------------------------------------------------
     void Form1_Load();
-    void load() override { Form1_Load(); }
+    // The whole start (window.cpp): the end of the desktop session is watched from its first
+    // moment, and an end that comes while Form1_Load runs is held until it has finished.
+    void load() override;
+    // The exit sequence has run (a session end during the start): the window is not shown.
+    bool exited() const { return Exiting; }
     void SetFocusTimer_Timer();
     void WinTimer_Timer();
 
@@ -222,4 +226,5 @@ private:
     // Follows Ctrl through the mouse events too.
     std::unique_ptr<QObject> CtrlWatcher;
     bool Exiting = false;
+    bool Starting = false;
 };

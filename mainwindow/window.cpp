@@ -171,15 +171,39 @@ void Form1::WatchSessionEnd()
         ::sigaction(SIGTERM, &sa, nullptr);
         ::sigaction(SIGHUP, &sa, nullptr);
     }
+    const QString name = QStringLiteral("sessionEnd");
+    if (widget()->findChild<QSocketNotifier *>(name, Qt::FindDirectChildrenOnly))
+        return;
     // Owned by the window, so it goes with it.
     auto *notifier = new QSocketNotifier(sessionEndFds[0], QSocketNotifier::Read, widget());
+    notifier->setObjectName(name);
     QObject::connect(notifier, &QSocketNotifier::activated, widget(), [this] {
+        char buf[16];
+        while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
+        }
+        // A box of the start is open (its loop delivered this): the start finishes first, and
+        // the end stays pending, so a second signal still stops a start that hangs.
+        if (Starting)
+            return;
+        sessionEndPending = 0;
+        ExitCommand_Click();
+    });
+}
+
+void Form1::load()
+{
+    WatchSessionEnd();
+    Starting = true;
+    Form1_Load();
+    Starting = false;
+    // A signal during the start, whether or not a box's loop has seen it yet.
+    if (sessionEndPending) {
         char buf[16];
         while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
         }
         sessionEndPending = 0;
         ExitCommand_Click();
-    });
+    }
 }
 
 // ---- links --------------------------------------------------------------------------------------

@@ -18,9 +18,11 @@ int main(int argc, char **argv)
     tk::art::installSkin();
 
     Form1 form;
+    // The start watches for the end of the desktop session from its first step; an end that
+    // came during the start has run the exit sequence by now, and the window never shows.
     form.load();
-    // The end of the desktop session closes the window as the exit button does.
-    form.WatchSessionEnd();
+    if (form.exited())
+        return 0;
     form.show();
     return app.exec();
 }

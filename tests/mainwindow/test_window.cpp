@@ -154,9 +154,9 @@ TEST_F(WindowTest, AWindowManagerCloseAndTheEndOfTheSessionExitToo)
     }
     for (int sig : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
+        // The start itself watches for the end of the session.
         Form1 &f = start();
         f.show();
-        f.WatchSessionEnd();
         f.Form2.Click.Time[3].click();
         const QString expected = recordOf(f);
         folder.writeGbk(kSetDat, setDat());
@@ -176,7 +176,7 @@ TEST_F(WindowTest, ASecondSignalWhileTheFirstWaitsEndsTheProcess)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        f.WatchSessionEnd();
+        (void)f;
         ::raise(SIGTERM); // waits for the event loop, which never comes
         ::raise(SIGTERM);
         _exit(0);
@@ -185,6 +185,36 @@ TEST_F(WindowTest, ASecondSignalWhileTheFirstWaitsEndsTheProcess)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+// A start that waits (here on the missing-recording box of the saved lesson) when the session
+// ends: the start runs to its end, then the exit sequence runs, and the window is never shown.
+TEST_F(WindowTest, ASessionEndDuringTheStartExitsOnceTheStartHasFinished)
+{
+    folder.writeGbk(kSetDat, setDat({{1, "3"}}));
+    folder.remove(QStringLiteral("Sound/新英语900句/2.mp3"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Form1 *f = nullptr;
+        bool exitedEarly = true;
+        modal().answerBox(tk::vbOK).whileOpen([&] {
+            ::raise(SIGTERM);
+            // The box's own loop delivers what is waiting.
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            exitedEarly = f->exited();
+        });
+        form = std::make_unique<Form1>();
+        f = form.get();
+        f->load();
+        const bool startFinished = f->LessonLoaded && f->WinTimer.enabled() && modal().count(harness::ScriptedModalHost::Kind::MessageBox) == 1;
+        const bool saved = folder.readBytes(kSetDat).startsWith("{\\rtf");
+        _exit(!exitedEarly && startFinished && f->exited() && !f->visible() && saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Root writes into read-only folders, so as root the exit runs in a child that has given its
