@@ -1,6 +1,6 @@
 // The keyboard map of the main window. With key preview on, the window sees every key before
-// the control that has the focus and never stops one: an input box still gets its Backspace,
-// a list its PageUp. Most keys run the click of a button of the current mode's panel, so a key
+// the control that has the focus and stops none but the sentence steps the lesson tree would
+// also take: an input box still gets its Backspace, a list its PageUp. Most keys run the click of a button of the current mode's panel, so a key
 // and its button do the same.
 #include "mainwindow/form1.h"
 
@@ -201,6 +201,12 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
             break;
         }
     });
+    // After a click on a lesson the tree has the focus, and would also act on the three step
+    // keys: its highlight would wander off to other lessons and books that the keys do not open,
+    // away from the lesson being stepped through. They stop here; every other key, the arrows
+    // among them, still moves the tree's selection.
+    if ((key == vk::PageUp || key == vk::PageDown || key == vk::Home) && TreeView1.hasFocus())
+        KeyCode = 0;
 }
 
 void Form1::Form1_KeyUp(int &KeyCode, int Shift)

@@ -295,4 +295,42 @@ TEST_F(KeysTest, TheFocusedBoxStillReceivesEveryKey)
     EXPECT_TRUE(f.CurrentWordWriteText.hasFocus());
 }
 
+// The tree has the focus after a click on a lesson. The step keys step the sentence and leave
+// the tree's highlight on the open lesson; the arrows still move it.
+TEST_F(KeysTest, TheStepKeysDoNotMoveTheLessonTree)
+{
+    Form1 &f = start();
+    f.show();
+    f.widget()->activateWindow();
+    ASSERT_TRUE(f.TreeView1.setSelectedItem(2));
+    f.TreeView1_NodeClick(*f.TreeView1.nodes().item(2));
+    ASSERT_TRUE(f.TreeView1.setFocus());
+    QApplication::processEvents();
+    ASSERT_TRUE(f.TreeView1.hasFocus());
+    QWindow *win = f.widget()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    auto type = [&](int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(win, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(win, &up);
+    };
+    const struct {
+        int key;
+        int sentence;
+    } steps[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2}, {Qt::Key_Home, 1}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.key);
+        type(s.key);
+        EXPECT_EQ(f.SenIndex, s.sentence);
+        ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
+        EXPECT_EQ(f.TreeView1.selectedItem()->index(), 2);
+        EXPECT_EQ(f.LessonNodeIndex, 2);
+    }
+    type(Qt::Key_Down);
+    ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(f.TreeView1.selectedItem()->index(), 3);
+    EXPECT_EQ(f.SenIndex, 1);
+}
+
 } // namespace
