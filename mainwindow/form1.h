@@ -155,6 +155,9 @@ public:
     void WriteSetImage_Click();
     void WriteSetLabel_Click();
     void PrintSetImage_Click();
+    void ClickWordSetImage_Click();
+    void Image3_Click();
+    void AllSetImage_Click();
     void OptionCommand_Click();
     // The key map; the key always goes on to the focused control.
     void Form1_KeyDown(int &KeyCode, int Shift);

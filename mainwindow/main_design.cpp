@@ -161,20 +161,27 @@ void Form1::DesignWindowHandling()
     MiniLabel.events().mouseUp = tk::handler(this, &Form1::MiniLabel_MouseUp);
 
     // The option menus' openers.
-    const std::pair<tk::Image *, tk::Container *> settings[] = {
-        {&SenModeSetImage, &SenModePicture},
-        {&WriteSetImage, &WriteWordModePicture},
-        {&PrintSetImage, &WriteModePicture},
+    const struct {
+        tk::Image *image;
+        tk::Container *panel;
+        double left, top;
+        void (Form1::*click)();
+    } settings[] = {
+        {&SenModeSetImage, &SenModePicture, 8340, 120, &Form1::SenModeSetImage_Click},
+        {&WriteSetImage, &WriteWordModePicture, 8340, 120, &Form1::WriteSetImage_Click},
+        {&PrintSetImage, &WriteModePicture, 8340, 120, &Form1::PrintSetImage_Click},
+        {&ClickWordSetImage, &ClickWordModePicture, 8340, 120, &Form1::ClickWordSetImage_Click},
+        {&Image3, &CurrentWordModePicture, 8340, 120, &Form1::Image3_Click},
+        // The full text's own place; SetAllSetPos keeps it at the right of the frame.
+        {&AllSetImage, &AllWordModePicture, 8285, 75, &Form1::AllSetImage_Click},
     };
-    for (const auto &[image, panel] : settings) {
-        image->setContainer(panel);
-        image->move(8340, 120, 390, 225);
-        image->setPicture(tk::art::picture(QStringLiteral("icon.settings")));
-        image->setMousePointer(tk::HandPointer);
+    for (const auto &s : settings) {
+        s.image->setContainer(s.panel);
+        s.image->move(s.left, s.top, 390, 225);
+        s.image->setPicture(tk::art::picture(QStringLiteral("icon.settings")));
+        s.image->setMousePointer(tk::HandPointer);
+        s.image->events().click = tk::handler(this, s.click);
     }
-    SenModeSetImage.events().click = tk::handler(this, &Form1::SenModeSetImage_Click);
-    WriteSetImage.events().click = tk::handler(this, &Form1::WriteSetImage_Click);
-    PrintSetImage.events().click = tk::handler(this, &Form1::PrintSetImage_Click);
     WriteSetLabel.setContainer(&WriteWordModePicture);
     WriteSetLabel.setCaption(QStringLiteral("设置"));
     WriteSetLabel.setBackStyle(0);

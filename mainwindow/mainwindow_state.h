@@ -50,6 +50,9 @@ struct MainWindowState {
     tk::Image WriteSetImage;
     tk::Label WriteSetLabel;
     tk::Image PrintSetImage;
+    tk::Image ClickWordSetImage;
+    tk::Image Image3; // the fill-in panel's
+    tk::Image AllSetImage;
     tk::CommandButton OptionCommand;
     // The drag origin of the window, shared with the other drags of the window.
     float DragX = 0;

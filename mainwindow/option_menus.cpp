@@ -25,6 +25,21 @@ void Form1::PrintSetImage_Click()
     tk::popupMenu(Form2.PenModeSet);
 }
 
+void Form1::ClickWordSetImage_Click()
+{
+    tk::popupMenu(Form2.ClickSet);
+}
+
+void Form1::Image3_Click()
+{
+    tk::popupMenu(Form2.CurrentWordModeSet);
+}
+
+void Form1::AllSetImage_Click()
+{
+    tk::popupMenu(Form2.AllModeSet);
+}
+
 // The reveal items set no marks of their own: the marks are set here once the menu has
 // closed, so the next opening shows the mode in force (also after a dismissed menu).
 void Form1::OptionCommand_Click()

@@ -408,6 +408,44 @@ TEST_F(SettingsTest, OpenersPopUpTheirMenusAndTheRevealMarksFollowTheMode)
     EXPECT_EQ(modal().last().menuName, QStringLiteral("PenModeSet"));
     EXPECT_EQ(f.Timer7.interval(), 60000);
 
+    // The recall, fill-in and full-text icons, clicked as the learner does, on their panels.
+    const struct {
+        tk::Image *icon;
+        const tk::Container *panel;
+        double left, top;
+        const char *menu;
+        QStringList captions;
+    } icons[] = {
+        {&f.ClickWordSetImage, &f.ClickWordModePicture, 8340, 120, "ClickSet", {"隐藏中文", "-", "朗读次数", "间隔时间"}},
+        {&f.Image3, &f.CurrentWordModePicture, 8340, 120, "CurrentWordModeSet",
+         {"使用说明", "-", "提示词义", "提示读音", "提示音标", "提示单词"}},
+        {&f.AllSetImage, &f.AllWordModePicture, 8285, 75, "AllModeSet",
+         // Under the backup engine of the fixture, without 播放速度.
+         {"添加/取消重点词", "设置重点词颜色", "隐藏句子序号", "复制文本到剪切板", "-", "放大字体", "缩小字体", "-",
+          "朗读次数", "间隔时间", "-", "选择发音引擎"}},
+    };
+    for (const auto &i : icons) {
+        SCOPED_TRACE(i.menu);
+        EXPECT_EQ(i.icon->container(), i.panel);
+        EXPECT_TRUE(i.icon->visible());
+        EXPECT_EQ(i.icon->left(), i.left);
+        EXPECT_EQ(i.icon->top(), i.top);
+        EXPECT_EQ(i.icon->width(), 390);
+        EXPECT_EQ(i.icon->height(), 225);
+        EXPECT_FALSE(i.icon->picture().isNull());
+        modal().dismissMenu();
+        i.icon->raiseClick();
+        EXPECT_EQ(modal().last().menuName, QString::fromLatin1(i.menu));
+        EXPECT_EQ(modal().last().captions(0), i.captions);
+    }
+    // The recall count and interval, and the full text's, are set there.
+    modal().chooseItem(QStringLiteral("ClickModeRead4"));
+    f.ClickWordSetImage.raiseClick();
+    EXPECT_EQ(f.ClickReadCount, 5);
+    modal().chooseItem(QStringLiteral("AllReadTime2"));
+    f.AllSetImage.raiseClick();
+    EXPECT_EQ(f.Timer5.interval(), 2000);
+
     // The fixture's reveal mode 1 shows checked at the first opening.
     modal().chooseItem(QStringLiteral("RS2"));
     f.OptionCommand_Click();
