@@ -222,6 +222,7 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
 
             const QStringList records = lesson::SplitLessonText(text);
             largest = std::max<int>(largest, records.size());
+            const int notesBefore = notes, keyWordsBefore = keyWords;
             for (const QString &record : records) {
                 const lesson::SenRecord rec = lesson::ParseSenRecord(record);
                 ASSERT_TRUE(rec.complete && record.endsWith(u'#') && rec.hashPos[5] == record.size() - 1)
@@ -258,13 +259,16 @@ TEST_F(SampleFolder, EveryLessonParsesWithTimesRecordingAndWords)
                 }
             }
             recordingEnd[recording] = previousEnd;
+            // A book's first lesson is what a new learner opens: it shows key words and notes.
+            if (n == 1) {
+                EXPECT_GT(keyWords, keyWordsBefore);
+                EXPECT_GT(notes, notesBefore);
+            }
         }
     }
     EXPECT_GE(lessons, 12);
     EXPECT_GE(largest, 150) << "one long lesson for size checks";
-    EXPECT_GT(keyWords, 0);
     EXPECT_GT(paragraphMarks, 0) << "the running-text book marks its paragraphs";
-    EXPECT_GT(notes, 0);
     // No click on a book's first lesson in the tree is refused.
     for (const BookEntry &b : BookCatalog())
         EXPECT_TRUE(QFileInfo::exists(appPath(QStringLiteral("Book/%1/1.dat").arg(b.BookName)))) << b.BookName.toStdString();
