@@ -12,6 +12,7 @@
 // an empty field when it is written again).
 #pragma once
 
+#include "core/learn_mode.h"
 #include "core/richtext.h"
 
 #include <QString>
@@ -213,15 +214,15 @@ struct ReadFamily {
 };
 
 inline constexpr std::array<ReadFamily, 5> kReadFamilies{{
-    {2, u"SenReadCount", u"SenModeRead", u"SenReadTime", u"Timer3", 10, 11,
+    {LearnMode::SentenceStudy, u"SenReadCount", u"SenModeRead", u"SenReadTime", u"Timer3", 10, 11,
      &SetRecord::SenReadCount, &SetRecord::Timer3Interval},
-    {4, u"WriteReadCount", u"WriteModeRead", u"WriteReadTime", u"Timer4", 12, 13,
+    {LearnMode::DictationTest, u"WriteReadCount", u"WriteModeRead", u"WriteReadTime", u"Timer4", 12, 13,
      &SetRecord::WriteReadCount, &SetRecord::Timer4Interval},
-    {1, u"AllReadCount", u"AllModeRead", u"AllReadTime", u"Timer5", 14, 15,
+    {LearnMode::FullText, u"AllReadCount", u"AllModeRead", u"AllReadTime", u"Timer5", 14, 15,
      &SetRecord::AllReadCount, &SetRecord::Timer5Interval},
-    {8, u"ClickReadCount", u"ClickModeRead", u"ClickReadTime", u"Timer6", 16, 17,
+    {LearnMode::Recall, u"ClickReadCount", u"ClickModeRead", u"ClickReadTime", u"Timer6", 16, 17,
      &SetRecord::ClickReadCount, &SetRecord::Timer6Interval},
-    {7, u"PenReadCount", u"PenModeRead", u"PenReadTime", u"Timer7", 18, 19,
+    {LearnMode::FreeSpelling, u"PenReadCount", u"PenModeRead", u"PenReadTime", u"Timer7", 18, 19,
      &SetRecord::PenReadCount, &SetRecord::Timer7Interval},
 }};
 

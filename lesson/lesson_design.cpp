@@ -61,9 +61,9 @@ void Form1::DesignLessonCore()
     // The copies of the lesson title in the translation and full-text panels, and the hidden
     // one that keys the lesson's results entry.
     Label1.load(13);
-    Label1[13].setContainer(&TextModePicture);
+    Label1[Label1Index::TranslationTitle].setContainer(&TextModePicture);
     Label1.load(1);
-    Label1[1].setContainer(&AllWordModePicture);
+    Label1[Label1Index::FullTextTitle].setContainer(&AllWordModePicture);
     for (int i : {13, 1}) {
         Label1[i].setBackStyle(0);
         Label1[i].setAutoSize(true);
@@ -71,7 +71,7 @@ void Form1::DesignLessonCore()
         Label1[i].setVisible(true);
     }
     Label1.load(7);
-    Label1[7].setContainer(&SoftPicture);
+    Label1[Label1Index::LessonTitle].setContainer(&SoftPicture);
 
     // What the load fills of the dictation results: the book's list, kept out of sight until
     // the results panel shows it, and the progress bar of the dictation panel's strip.

@@ -10,6 +10,7 @@
 #include "core/recording.h"
 #include "core/results_file.h"
 #include "core/values.h"
+#include "mainwindow/check_pictures.h"
 #include "toolkit/modal.h"
 
 #include <QFileInfo>
@@ -108,10 +109,10 @@ void Form1::LoadLesson()
         const qsizetype sep = full.indexOf(QLatin1Char('\\'));
         title = sep < 0 ? full : full.mid(sep + 1);
     }
-    Label1[13].setCaption(title);
-    Label1[7].setCaption(Label1[13].caption());
-    Label1[1].setCaption(Label1[13].caption());
-    Label1[45].setCaption(Label1[1].caption());
+    Label1[Label1Index::TranslationTitle].setCaption(title);
+    Label1[Label1Index::LessonTitle].setCaption(Label1[Label1Index::TranslationTitle].caption());
+    Label1[Label1Index::FullTextTitle].setCaption(Label1[Label1Index::TranslationTitle].caption());
+    Label1[Label1Index::MediaTitle].setCaption(Label1[Label1Index::FullTextTitle].caption());
 
     // 12. The book's results: a missing or unreadable file gives none, never the previous
     // book's.
@@ -130,14 +131,14 @@ void Form1::LoadLesson()
 
     // 16-17. The full text's layout by its show-Chinese option.
     if (tk::textEqualsNumber(AllChineseCheck, 0)) {
-        AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, false);
         if (isTextModeBook(BookName))
             ShowTextModeCommand_Click();
         else
             OnlyShowEnglishCommand_Click();
     } else {
         AllChineseCheck = QStringLiteral("1");
-        AllChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, true);
         ShowEnglishChineseCommand_Click();
         TipPicture.setVisible(false);
     }
@@ -161,7 +162,7 @@ void Form1::LoadLesson()
     // 21-23. The dictation progress: the fill slides in from the left, out of sight with
     // nothing done and filling the bar with every sentence done.
     const int done = WriteCountLabel.caption().toInt();
-    Label1[27].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
+    Label1[Label1Index::DictationProgress].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
     SetProgressPos();
     Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
     WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
@@ -184,7 +185,7 @@ void Form1::LoadLesson()
     WriteText.setText(QString());
 
     // 27. Media mode plays on from the opened sentence.
-    if (ModeIndex == 5) {
+    if (ModeIndex == LearnMode::Media) {
         ReadTimer.setEnabled(false);
         AllReadTimer.setEnabled(true);
         VideoReadCommand.setVisible(true);

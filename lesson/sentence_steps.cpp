@@ -130,7 +130,7 @@ namespace {
 
 void focusDictationBox(Form1 &f)
 {
-    if (f.ModeIndex == 4 && f.WriteWordText.visible())
+    if (f.ModeIndex == LearnMode::DictationTest && f.WriteWordText.visible())
         f.WriteWordText.setFocus();
 }
 

@@ -3,7 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "core/lesson_format.h"
-#include "core/paths.h"
+#include "mainwindow/check_pictures.h"
 
 namespace {
 
@@ -181,11 +181,11 @@ void Form1::SetEnglishSubtitleStrip()
 {
     const tk::Label *last = VideoWordLabel.at(WordLabelIndex);
     if (VideoEnglishCheck == 1) {
-        Image12.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\EnglishCheck_1.jpg")));
+        loadCheckPicture(Image12, CheckPicture::EnglishCheck, true);
         if (last)
             Picture2.setHeight(last->top() + last->height() + 30);
     } else {
-        Image12.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg")));
+        loadCheckPicture(Image12, CheckPicture::EnglishCheck, false);
         Picture2.setHeight(15);
     }
 }

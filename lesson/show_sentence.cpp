@@ -4,9 +4,9 @@
 #include "mainwindow/form1.h"
 
 #include "core/lesson_format.h"
-#include "core/paths.h"
 #include "core/values.h"
 #include "lesson/wrap_label.h"
+#include "mainwindow/check_pictures.h"
 
 namespace {
 
@@ -106,21 +106,21 @@ void Form1::ShowSen()
     // 16-24. Wrap widths, wrapping and the vertical layout; each step reads sizes the ones
     // before it set.
     SenLineWidth = static_cast<float>(TextPicture.width() - 800);
-    WrapLabel(SenEnglishTextLabel, SenLineWidth, Label1[57]);
+    WrapLabel(SenEnglishTextLabel, SenLineWidth, Label1[Label1Index::EnglishLineProbe]);
     VoiceEnglishTextLabel.setWidth(SenEnglishTextLabel.width());
     VoiceEnglishTextLabel.setHeight(SenEnglishTextLabel.height());
     VoiceEnglishTextLabel.setFontSize(SenEnglishTextLabel.font().size);
     WriteLineWidth = static_cast<float>(TextPicture.width() - 1500);
-    WrapLabel(WriteSenEnglishLabel, WriteLineWidth, Label1[57]);
+    WrapLabel(WriteSenEnglishLabel, WriteLineWidth, Label1[Label1Index::EnglishLineProbe]);
     const tk::Label &lastWord = SenWordLabel[SenWordLabel.exists(WordLabelIndex) ? WordLabelIndex : 0];
     SenChineseLabel.setTop(bottom(lastWord) + 135);
-    WrapLabel(SenChineseLabel, SenLineWidth, Label1[53]);
+    WrapLabel(SenChineseLabel, SenLineWidth, Label1[Label1Index::ChineseLineProbe]);
     VoiceChineseTextLabel.setWidth(SenChineseLabel.width());
     VoiceChineseTextLabel.setHeight(SenChineseLabel.height());
     VoiceChineseTextLabel.setFontSize(SenChineseLabel.font().size);
     SenNoteText.setTop(bottom(SenChineseLabel) + 185);
     NoneNotePicture.setTop(SenNoteText.top());
-    Label1[2].setTop(SenNoteText.top());
+    Label1[Label1Index::NoteCaption].setTop(SenNoteText.top());
     SenNoteCheckImage.setTop(SenNoteText.top());
     VoiceChineseTextLabel.setTop(bottom(VoiceEnglishTextLabel) + 110);
     WriteSenChineseLabel.setTop(bottom(WriteSenEnglishLabel) + 180);
@@ -129,14 +129,16 @@ void Form1::ShowSen()
     Label1[4].setTop(WriteSenChineseLabel.top());
     ChineseCheckImage.setTop(WriteSenChineseLabel.top());
     WriteText.setTop(bottom(WriteSenChineseLabel) + 180);
-    Label1[5].setTop(WriteText.top() + Label1[57].height() / 2 - Label1[5].height() / 2);
-    Label1[6].setTop(Label1[5].top() - 60);
+    tk::Label &spelling = Label1[Label1Index::SpellingCaption];
+    spelling.setTop(WriteText.top() + Label1[Label1Index::EnglishLineProbe].height() / 2 - spelling.height() / 2);
+    Label1[Label1Index::SpellingMark].setTop(spelling.top() - 60);
 
     // 25-31. Counters, the dictation score and the Chinese copies.
     const QString position = QStringLiteral("%1 / %2").arg(SenIndex).arg(shownCount);
-    for (int i : {9, 10, 43})
+    for (int i : {Label1Index::SentenceCounter, Label1Index::SpellingCounter, Label1Index::RecallCounter})
         Label1[i].setCaption(position);
-    Label1[11].setCaption(QStringLiteral("本课共有%1句，当前是第%2句").arg(shownCount).arg(SenIndex));
+    Label1[Label1Index::ReadAfterStatus].setCaption(
+        QStringLiteral("本课共有%1句，当前是第%2句").arg(shownCount).arg(SenIndex));
     SenChineseLabel.setVisible(SenChineseCheck != 0);
     WriteSenEnglishLabel.setWidth(WriteLineWidth);
     for (tk::Label *l : {&WrongCountLabel, &NextCueCountLabel, &WordCueCountLabel})
@@ -183,9 +185,9 @@ void Form1::ShowSen()
     WriteWordIndex = 0;
     WriteWordText.setVisible(true);
     NextWriteWord();
-    if (ModeIndex != 3)
+    if (ModeIndex != LearnMode::Translation)
         TextScrollToSen();
-    if (ModeIndex != 1)
+    if (ModeIndex != LearnMode::FullText)
         AllWordScrollToWord();
 
     // 35-37. The media panel: the Chinese subtitle, then the strips stacked above the 880 twips
@@ -193,10 +195,10 @@ void Form1::ShowSen()
     VideoChineseLabel.setCaption(SenChineseLabel.caption());
     WrapLabel(VideoChineseLabel, SenLineWidth, Label1[55]);
     if (VideoChineseCheck == 0) {
-        Image13.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg")));
+        loadCheckPicture(Image13, CheckPicture::ChineseCheck, false);
         Picture3.setHeight(15);
     } else {
-        Image13.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg")));
+        loadCheckPicture(Image13, CheckPicture::ChineseCheck, true);
         Picture3.setHeight(bottom(VideoChineseLabel) + 90);
     }
     const double h = VideoModePicture.height();
@@ -212,16 +214,17 @@ void Form1::ShowSen()
         b->setEnabled(SenIndex != n);
     VideoNextCommand.setEnabled(SenNextCommand.enabled());
     VideoBackCommand.setEnabled(SenBackCommand.enabled());
-    Label1[9].setLeft(SenModePicture.width() - Label1[9].width() - 270);
-    Label1[43].setLeft(Label1[9].left());
-    Label1[10].setLeft(Label1[9].left());
+    tk::Label &counter = Label1[Label1Index::SentenceCounter];
+    counter.setLeft(SenModePicture.width() - counter.width() - 270);
+    Label1[Label1Index::RecallCounter].setLeft(counter.left());
+    Label1[Label1Index::SpellingCounter].setLeft(counter.left());
 
     // 40. The default engine's player window lies over the video area.
     if (!Option3.value())
         VoiceForm.move(left() + VideoModePicture.left() + 75, top() + 1920, Picture8.width(), Picture8.height());
 
     // 41-42.
-    EnglishCheckImage.setTop(670 + Label1[57].height() / 2 - EnglishCheckImage.height() / 2);
+    EnglishCheckImage.setTop(670 + Label1[Label1Index::EnglishLineProbe].height() / 2 - EnglishCheckImage.height() / 2);
     Label1[3].setTop(EnglishCheckImage.top());
     BlankCount = 0;
     for (int k = 1; k <= SenWordCount; ++k)

@@ -1,6 +1,11 @@
 // kolvane's main window. It owns nearly all of the program's state: each subsystem keeps its
 // elements and variables in its own struct, and defines its handlers and procedures as
 // members of this class in its own folder.
+//
+// The members are declared one section a subsystem, in the order of the folders (lesson/,
+// mainwindow/, playback/, textviews/, practice/, sizing/), each part headed by the file that
+// defines it. What a subsystem still to come must provide is declared in its section too,
+// under "stand-ins": mainwindow/stand_ins.cpp defines those until the subsystem arrives.
 #pragma once
 
 #include "core/set_record.h"
@@ -25,42 +30,46 @@ class Form1 : public tk::Form,
               public TextViewsState,
               public PracticeState {
 public:
+    // mainwindow/form1.cpp
     Form1();
     ~Form1() override;
 
     // The option menus, never shown.
     ::Form2 Form2;
 
-    // ---- main window: start-up --------------------------------------------------------------
-    void Form1_Load();
-    // The whole start (window.cpp): the end of the desktop session is watched from its first
-    // moment, and an end that comes while Form1_Load runs is held until it has finished.
-    void load() override;
-    // The exit sequence has run (a session end during the start): the window is not shown.
-    bool exited() const { return Exiting; }
-    void SetFocusTimer_Timer();
-    void WinTimer_Timer();
+    // ==== lesson core (lesson/) ==================================================================
 
-    // ---- lesson core -------------------------------------------------------------------------
+    // ---- lesson/lesson_design.cpp ---------------------------------------------------------------
+private:
+    void DesignLessonCore();
+
+public:
+    // ---- lesson/lesson_tree.cpp -----------------------------------------------------------------
     void GetBookLesson();
     void LoadBookList();
     void BuildLessonTree();
     void TreeView1_NodeClick(tk::Node &node);
     void TreeView1_MouseMove(int button, int shift, double x, double y);
+
+    // ---- lesson/lesson_save.cpp, lesson/lesson_load.cpp, lesson/lesson_elements.cpp -------------
     void SaveLesson();
     void LoadLesson();
     void BuildLessonElements();
+
+    // ---- lesson/show_sentence.cpp ---------------------------------------------------------------
     void ShowSen();
+    // The Back and Next buttons of the five sentence panels, in the order they are set.
+    std::array<tk::CommandButton *, 5> backButtons();
+    std::array<tk::CommandButton *, 5> nextButtons();
+
+    // ---- lesson/sentence_words.cpp --------------------------------------------------------------
     void SetSenWord();
     void MoveSenWord();
     void GetSenWord();
     // The English subtitle strip: its toggle picture and its height from the last label.
     void SetEnglishSubtitleStrip();
-    // The Back and Next buttons of the five sentence panels, in the order they are set.
-    std::array<tk::CommandButton *, 5> backButtons();
-    std::array<tk::CommandButton *, 5> nextButtons();
 
-    // ---- lesson core: the shared sentence steps ------------------------------------------------
+    // ---- lesson/sentence_steps.cpp: the shared sentence steps -----------------------------------
     void SenBegainCommand_Click();
     void SenBackCommand_Click();
     void SenNextCommand_Click();
@@ -81,25 +90,111 @@ public:
     void VideoBackCommand_Click();
     void VideoNextCommand_Click();
 
-    // ---- main window: mode switching -----------------------------------------------------------
+    // ==== main window (mainwindow/) ==============================================================
+
+    // ---- mainwindow/main_design.cpp -------------------------------------------------------------
+private:
+    void DesignMainWindow();
+    void DesignWindowHandling();
+
+public:
+    // ---- mainwindow/startup.cpp -----------------------------------------------------------------
+    void Form1_Load();
+
+    // ---- mainwindow/setdat_startup.cpp: the start's reading of Set.dat --------------------------
+    void WinTimer_Timer();
+    // The start's four steps of Set.dat: fields 10 to 32, 34, 35, 1, 2, 3, 8, 9 (read here);
+    // field 7 before the lesson load; 4, 5 and 6 after it; 33 after the view centring.
+    void ReadSetDat();
+    void ApplySetDatAllChinese();
+    void ApplySetDatOffsets();
+    void ApplySetDatWriteMode();
+
+    // ---- mainwindow/setdat.cpp ------------------------------------------------------------------
+    // Writes every option, the position and the window state to Set.dat.
+    void SetDat();
+
+    // ---- mainwindow/modes.cpp: mode switching ---------------------------------------------------
+    void SetFocusTimer_Timer();
     void TabImage_Click(int Index);
     void TabImage_MouseMove(int Index, int button, int shift, double x, double y);
     void ApplyMode();
     void SetModeFocus();
     void PlaceLessonTree();
 
-    // ---- stand-ins for what lesson loading and mode switching call of later subsystems -------
-    void SetProgressPos();
-    void PointChinese();
-    void PointEnglish();
-    void PointEnglishChinese();
-    void VideoReadCommand_Click();
-    void WordRestCommand_Click();
+private:
+    // The mode tabs' handlers and the controls the mode switch arranges.
+    void DesignModes();
 
-    // ---- playback ----------------------------------------------------------------------------
+public:
+    // ---- mainwindow/option_menus.cpp ------------------------------------------------------------
+    // Sentence study's Chinese line, note box and placeholder as SenChineseCheck says.
+    void ApplySenChineseCheck();
+    // The option menus' openers on the panels.
+    void SenModeSetImage_Click();
+    void WriteSetImage_Click();
+    void WriteSetLabel_Click();
+    void PrintSetImage_Click();
+    void ClickWordSetImage_Click();
+    void Image3_Click();
+    void AllSetImage_Click();
+    void OptionCommand_Click();
+
+    // ---- mainwindow/keys.cpp --------------------------------------------------------------------
+    // The key map; the key always goes on to the focused control.
+    void Form1_KeyDown(int &KeyCode, int Shift);
+    void Form1_KeyUp(int &KeyCode, int Shift);
+
+protected:
+    // Leaving the window lets Ctrl go.
+    void deactivated() override;
+
+public:
+    // ---- mainwindow/window.cpp ------------------------------------------------------------------
+    // The whole start: the end of the desktop session is watched from its first moment, and an
+    // end that comes while Form1_Load runs is held until it has finished.
+    void load() override;
+    // The exit sequence has run (a session end during the start): the window is not shown.
+    bool exited() const { return Exiting; }
+    // The borderless window's own frame: drag, layout toggle, minimise, close boxes, exit.
+    void Form1_MouseDown(int Button, int Shift, double X, double Y);
+    void Form1_MouseMove(int Button, int Shift, double X, double Y);
+    void Form1_DblClick();
+    void FaceImage_DblClick(int Index);
+    void MiniCommand_Click();
+    void Command12_Click(int Index);
+    void ExitCommand_Click();
+    void mailLabel_Click();
+    void MiniLabel_MouseDown(int Button, int Shift, double X, double Y);
+    void MiniLabel_MouseUp(int Button, int Shift, double X, double Y);
+    void SenModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    // The end of the desktop session (SIGTERM, SIGHUP) runs the exit button's sequence.
+    void WatchSessionEnd();
+
+protected:
+    // A close by the window manager exits.
+    bool queryClose() override;
+
+private:
+    // Set.dat as read at start; WinTimer cuts field 6 from it.
+    mainwindow::SetRecord SetDatRead;
+    // Follows Ctrl through the mouse events too.
+    std::unique_ptr<QObject> CtrlWatcher;
+    bool Exiting = false;
+    bool Starting = false;
+
+public:
+    // ==== playback (playback/) ===================================================================
+
+    // ---- playback/playback_design.cpp -----------------------------------------------------------
+private:
+    void DesignPlayback();
+
+public:
+    // ---- playback/media_markers.cpp -------------------------------------------------------------
     void SetPos();
 
-    // ---- playback: the two engines, word sounds and the reading loop -------------------------
+    // ---- playback/player_engine.cpp: the two engines and word sounds ----------------------------
     // Every operation reads the engine in use afresh (Option3 selected: the backup engine).
     void VoiceSet();
     void VoiceOpen();
@@ -115,6 +210,12 @@ public:
     void LoadVideoForm();
     // Destroys them (the switch to the backup engine).
     void UnloadPlayerWindows();
+    // The main player of the default engine, or nullptr while its window does not exist.
+    media::Player *mainPlayer() const;
+    media::Player *smallVideoPlayer() const;
+    media::Player *wordPlayer() const;
+
+    // ---- playback/reading_loop.cpp: the reading loop and the repeat timers ----------------------
     void SenPlaySound();
     void SenPlayCommand_Click();
     void CloseTimer();
@@ -125,60 +226,46 @@ public:
     void Timer4_Timer();
     void Timer6_Timer();
     void Timer7_Timer();
-    void Timer5_Timer();
-    void AllReadTimer_Timer();
-    // The main player of the default engine, or nullptr while its window does not exist.
-    media::Player *mainPlayer() const;
-    media::Player *smallVideoPlayer() const;
-    media::Player *wordPlayer() const;
     // Wires the playback timers to their handlers as the window is built.
     struct PlaybackWiring {
         explicit PlaybackWiring(Form1 &form);
     } PlaybackWiring_{*this};
 
-    // ---- practice ----------------------------------------------------------------------------
+    // ---- stand-ins: media mode ------------------------------------------------------------------
+    void VideoReadCommand_Click();
+    void AllReadTimer_Timer();
+
+    // ==== text views (textviews/) ================================================================
+
+    // ---- textviews/textviews_design.cpp ---------------------------------------------------------
+private:
+    void DesignTextViews();
+
+public:
+    // ---- stand-ins: the translation view, the full-text layouts and reading, scrolling ----------
+    void PointChinese();
+    void PointEnglish();
+    void PointEnglishChinese();
+    void ShowEnglishChineseCommand_Click();
+    void OnlyShowEnglishCommand_Click();
+    void ShowTextModeCommand_Click();
+    void SetAllSetPos();
+    void UpdateScrollBars();
+    void TextScrollToSen();
+    void AllWordScrollToWord();
+    void Timer5_Timer();
+
+    // ==== practice modes (practice/) =============================================================
+
+    // ---- practice/practice_design.cpp -----------------------------------------------------------
+private:
+    void DesignPractice();
+
+public:
+    // ---- practice/dictation_blanks.cpp ----------------------------------------------------------
     void NextWriteWord();
 
-    // ---- main window: settings file, option menus, keys, window handling and exit -----------
-    // Writes every option, the position and the window state to Set.dat.
-    void SetDat();
-    // The start's four steps of Set.dat: fields 10 to 32, 34, 35, 1, 2, 3, 8, 9 (read here);
-    // field 7 before the lesson load; 4, 5 and 6 after it; 33 after the view centring.
-    void ReadSetDat();
-    void ApplySetDatAllChinese();
-    void ApplySetDatOffsets();
-    void ApplySetDatWriteMode();
-    // Sentence study's Chinese line, note box and placeholder as SenChineseCheck says.
-    void ApplySenChineseCheck();
-    // The option menus' openers on the panels.
-    void SenModeSetImage_Click();
-    void WriteSetImage_Click();
-    void WriteSetLabel_Click();
-    void PrintSetImage_Click();
-    void ClickWordSetImage_Click();
-    void Image3_Click();
-    void AllSetImage_Click();
-    void OptionCommand_Click();
-    // The key map; the key always goes on to the focused control.
-    void Form1_KeyDown(int &KeyCode, int Shift);
-    void Form1_KeyUp(int &KeyCode, int Shift);
-    // The borderless window's own frame: drag, layout toggle, minimise, close boxes, exit.
-    void Form1_MouseDown(int Button, int Shift, double X, double Y);
-    void Form1_MouseMove(int Button, int Shift, double X, double Y);
-    void Form1_DblClick();
-    void FaceImage_DblClick(int Index);
-    void MiniCommand_Click();
-    void Command12_Click(int Index);
-    void ExitCommand_Click();
-    void mailLabel_Click();
-    void MiniLabel_MouseDown(int Button, int Shift, double X, double Y);
-    void MiniLabel_MouseUp(int Button, int Shift, double X, double Y);
-    void SenModePicture_MouseMove(int Button, int Shift, double X, double Y);
-    // The end of the desktop session (SIGTERM, SIGHUP) runs the exit button's sequence.
-    void WatchSessionEnd();
-    // Stand-ins the keys and the window reach until window sizing and the practice modes come.
-    void MaxCommand_Click();
-    void NormalCommand_Click();
+    // ---- stand-ins: hints, fill-in, look-up, free spelling, the dictation test and results ------
     void Command1_Click();
     void Command5_Click();
     void Command6_Click();
@@ -187,47 +274,24 @@ public:
     void Command3_Click();
     void CueEnglishCommand_Click();
     void CueChineseCommand_Click();
-    void LookUpWord();
     void SetCue();
-
-    // ---- stand-ins for procedures whose subsystems arrive later -------------------------------
-    void MaskSentence();
+    void WordRestCommand_Click();
     void SetCurrentWord();
     void SetWordCommand();
+    void LookUpWord();
+    void MaskSentence();
     void WriteRestCommand_Click();
     void RefreshWriteProgress();
-    void ShowEnglishChineseCommand_Click();
-    void OnlyShowEnglishCommand_Click();
-    void ShowTextModeCommand_Click();
-    void UpdateScrollBars();
-    void TextScrollToSen();
-    void AllWordScrollToWord();
-    void SetAllSetPos();
+    void SetProgressPos();
+
+    // ==== window sizing (sizing/) ================================================================
+
+    // ---- stand-ins: the maximised and normal layouts --------------------------------------------
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+
+    // ==== stand-ins (mainwindow/stand_ins.cpp) ===================================================
 
     // Names of the stand-ins in the order they ran, so the start-up order can be checked.
     QStringList StandInCalls;
-
-private:
-    void DesignMainWindow();
-    void DesignLessonCore();
-    void DesignPlayback();
-    void DesignTextViews();
-    void DesignPractice();
-    // The mode tabs' handlers and the controls the mode switch arranges.
-    void DesignModes();
-
-protected:
-    // ---- main window: a close by the window manager exits; leaving the window lets Ctrl go --
-    bool queryClose() override;
-    void deactivated() override;
-
-private:
-    // ---- main window: settings file and keys ---------------------------------------------------
-    void DesignWindowHandling();
-    // Set.dat as read at start; WinTimer cuts field 6 from it.
-    mainwindow::SetRecord SetDatRead;
-    // Follows Ctrl through the mouse events too.
-    std::unique_ptr<QObject> CtrlWatcher;
-    bool Exiting = false;
-    bool Starting = false;
 };

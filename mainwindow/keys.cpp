@@ -112,28 +112,28 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 CurrentWordWriteText.setText(QString());
             break;
         case vk::PageUp:
-            if (ModeIndex == 9) {
+            if (ModeIndex == LearnMode::WordFillIn) {
                 if (Command5.enabled())
                     Command5_Click();
             } else if (SenBackCommand.enabled()) {
                 SenBackCommand_Click();
-                if (ModeIndex == 7)
+                if (ModeIndex == LearnMode::FreeSpelling)
                     WriteText.setText(QString());
             }
             break;
         case vk::PageDown:
-            if (ModeIndex == 9) {
+            if (ModeIndex == LearnMode::WordFillIn) {
                 if (Command1.enabled())
                     Command1_Click();
             } else if (SenNextCommand.enabled()) {
                 SenNextCommand_Click();
-                if (ModeIndex == 7)
+                if (ModeIndex == LearnMode::FreeSpelling)
                     WriteText.setText(QString());
             }
             break;
         case vk::Home:
             // The first-word search has nothing to stop at while its button is disabled.
-            if (ModeIndex == 9) {
+            if (ModeIndex == LearnMode::WordFillIn) {
                 if (Command6.enabled())
                     Command6_Click();
             } else {
@@ -141,60 +141,60 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
             }
             break;
         case vk::F1:
-            if (ModeIndex == 9 && lookUpFillInWord(*this)) {
+            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this)) {
                 CurrentWordTextLabel[1].setCaption(WordChineseTextLabel.caption());
                 SetCue();
             }
             break;
         case vk::F1 + 1: // F2
-            if (ModeIndex == 9 && lookUpFillInWord(*this))
+            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
                 ReadWord();
             break;
         case vk::F1 + 2: // F3
-            if (ModeIndex == 9 && lookUpFillInWord(*this)) {
+            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this)) {
                 CurrentWordTextLabel[2].setCaption(WordPronTextLabel.caption());
                 SetCue();
             }
             break;
         case vk::F1 + 3: // F4
-            if (ModeIndex == 9 && lookUpFillInWord(*this))
+            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 4: // F5
-            if (ModeIndex == 4)
+            if (ModeIndex == LearnMode::DictationTest)
                 Command2_Click();
             break;
         case vk::F1 + 5: // F6
-            if (ModeIndex == 4)
+            if (ModeIndex == LearnMode::DictationTest)
                 Command3_Click();
-            else if (ModeIndex == 9 && lookUpFillInWord(*this))
+            else if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 6: // F7
-            if (ModeIndex == 9)
+            if (ModeIndex == LearnMode::WordFillIn)
                 SenPlayCommand_Click();
             else
                 SenPlaySound();
             break;
         case vk::F1 + 7: // F8
-            if (ModeIndex == 7)
+            if (ModeIndex == LearnMode::FreeSpelling)
                 CueEnglishCommand_Click();
             break;
         case vk::F1 + 8: // F9
-            if (ModeIndex == 7)
+            if (ModeIndex == LearnMode::FreeSpelling)
                 CueChineseCommand_Click();
             break;
         case vk::F1 + 9: // F10
-            if (ModeIndex == 9 && Command9.enabled())
+            if (ModeIndex == LearnMode::WordFillIn && Command9.enabled())
                 Command9_Click();
             break;
         case vk::F1 + 10: // F11
             toggleRate(*this);
             break;
         case vk::F12:
-            if (ModeIndex == 4)
+            if (ModeIndex == LearnMode::DictationTest)
                 WriteRestCommand_Click();
-            else if (ModeIndex == 8)
+            else if (ModeIndex == LearnMode::Recall)
                 WordRestCommand_Click();
             break;
         default:

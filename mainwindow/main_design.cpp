@@ -62,11 +62,11 @@ void Form1::DesignMainWindow()
 
     // The left column's backing label behind the lesson tree.
     Label1.load(51);
-    Label1[51].move(75, 1560, 2885, 7115);
-    Label1[51].setBackStyle(1);
-    Label1[51].setBackColor(0xEFDDCB);
-    Label1[51].setVisible(true);
-    Label1[51].zOrder(1);
+    Label1[Label1Index::TreeBacking].move(75, 1560, 2885, 7115);
+    Label1[Label1Index::TreeBacking].setBackStyle(1);
+    Label1[Label1Index::TreeBacking].setBackColor(0xEFDDCB);
+    Label1[Label1Index::TreeBacking].setVisible(true);
+    Label1[Label1Index::TreeBacking].zOrder(1);
 
     // Hidden probes whose one-line heights measure the lines they stand for: the sentence
     // panel's Chinese line, the media subtitle, the English sentence lines, and the two that

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/richtext.h"
+#include "core/learn_mode.h"
 #include "core/set_record.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
@@ -13,6 +14,30 @@
 
 #include <QString>
 #include <bitset>
+
+// The elements of Label1 that more than one file reaches, by what each one is.
+namespace Label1Index {
+
+inline constexpr int FullTextTitle = 1;      // the lesson's title on the full-text panel
+inline constexpr int NoteCaption = 2;        // sentence study's "注释："
+inline constexpr int SpellingCaption = 5;    // free spelling's row caption "拼写："
+inline constexpr int SpellingMark = 6;       // the mark "A" above it
+inline constexpr int LessonTitle = 7;        // the lesson's title, the key of its results entry
+inline constexpr int RevealHint = 8;         // the translation view's hint line
+inline constexpr int SentenceCounter = 9;    // sentence study's "3 / 12"
+inline constexpr int SpellingCounter = 10;   // free spelling's counter
+inline constexpr int ReadAfterStatus = 11;   // read-after's "本课共有…句，当前是第…句"
+inline constexpr int TranslationTitle = 13;  // the lesson's title on the translation panel
+inline constexpr int DictationProgress = 27; // the dictation test's "done / N"
+inline constexpr int RecallCounter = 43;     // recall's counter
+inline constexpr int MediaTitle = 45;        // the lesson's title on the media panel
+inline constexpr int TreeBacking = 51;       // the coloured backing behind the lesson tree
+// Hidden probes, auto-sized to one line of the font they measure.
+inline constexpr int ChineseLineProbe = 53;  // sentence study's Chinese line
+inline constexpr int EnglishLineProbe = 57;  // the English sentence lines
+inline constexpr int WordBoxProbe = 60;      // the narrowest the dictation box gets
+
+} // namespace Label1Index
 
 struct MainWindowState {
     // Holds the controls that are never seen (timers, text stores, recorder, state labels).

@@ -6,24 +6,10 @@
 #include "mainwindow/form1.h"
 
 #include "core/recording.h"
+#include "mainwindow/guarded.h"
 #include "toolkit/design.h"
 
-#include <exception>
-
-namespace {
-
-// The player part of a mode switch must not stop the switch: a step that fails is skipped and
-// the next one runs.
-template <class F>
-void skipOnFailure(F &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
+using mainwindow::guarded;
 
 void Form1::DesignModes()
 {
@@ -104,7 +90,7 @@ void Form1::ApplyMode()
     const bool video = lesson::IsVideoBook(BookName);
 
     // 1. One panel shown; the others hidden, in a fixed order.
-    if (ModeIndex >= 1 && ModeIndex <= 9) {
+    if (LearnMode::isValid(ModeIndex)) {
         tk::PictureBox *const byMode[] = {nullptr,
                                           &AllWordModePicture,
                                           &SenModePicture,
@@ -120,11 +106,11 @@ void Form1::ApplyMode()
                                          &WriteWordModePicture, &VideoModePicture,    &CurrentWordModePicture};
         for (tk::PictureBox *p : order)
             p->setVisible(p == byMode[ModeIndex]);
-        if (ModeIndex == 4)
+        if (ModeIndex == LearnMode::DictationTest)
             WriteRestCommand_Click();
-        else if (ModeIndex == 8)
+        else if (ModeIndex == LearnMode::Recall)
             WordRestCommand_Click();
-        if (ModeIndex == 5 && !backup) {
+        if (ModeIndex == LearnMode::Media && !backup) {
             VoiceForm.show();
             VideoForm.move(left() + 90, top() + 1560);
             // At the design layout this lays the big video exactly over the video area.
@@ -140,7 +126,7 @@ void Form1::ApplyMode()
     // 4. The backup engine draws a video book's picture on the media panel in mode 5 and in the
     // floating box everywhere else.
     if (backup && video) {
-        const bool media = ModeIndex == 5;
+        const bool media = ModeIndex == LearnMode::Media;
         Picture13.setVisible(!media);
         MMControl2->setDisplayWindow(media ? &Picture9 : &Picture12);
     } else {
@@ -148,10 +134,10 @@ void Form1::ApplyMode()
     }
 
     // 5-7. Each runs even when one before it failed.
-    skipOnFailure([&] {
+    guarded([&] {
         if (backup)
             return;
-        if (ModeIndex == 5) {
+        if (ModeIndex == LearnMode::Media) {
             if (video)
                 VideoForm.hide();
             VoiceForm.show();
@@ -161,17 +147,17 @@ void Form1::ApplyMode()
                 VideoForm.show();
         }
     });
-    skipOnFailure([&] {
+    guarded([&] {
         if (AllReadCommand.caption() == QStringLiteral("停止朗读"))
             PauseReadCommand.setCaption(QStringLiteral("继续朗读"));
     });
-    skipOnFailure([&] { CloseTimer(); });
+    guarded([&] { CloseTimer(); });
 }
 
 void Form1::PlaceLessonTree()
 {
     const bool backup = Option3.value();
-    if (lesson::IsVideoBook(BookName) && !backup && ModeIndex != 5) {
+    if (lesson::IsVideoBook(BookName) && !backup && ModeIndex != LearnMode::Media) {
         Picture6.setVisible(true);
         VideoForm.show();
         TreeView1.setTop(Picture6.top() + Picture6.height() + 15);
@@ -184,27 +170,27 @@ void Form1::PlaceLessonTree()
     // A window too low for the tree leaves it without height rather than a negative one.
     const double treeHeight = height() - 400 - TreeView1.top();
     TreeView1.setHeight(treeHeight > 0 ? treeHeight : 0);
-    Label1[51].setHeight(AllWordModePicture.height() + 15);
+    Label1[Label1Index::TreeBacking].setHeight(AllWordModePicture.height() + 15);
 }
 
 // The focus goes only to controls on the panel just shown (or outside the visible area); a
 // request the toolkit refuses (the window not shown yet, the box hidden) changes nothing.
 void Form1::SetModeFocus()
 {
-    if (ModeIndex == 1)
+    if (ModeIndex == LearnMode::FullText)
         Combo2.setFocus();
-    if (ModeIndex == 3)
+    if (ModeIndex == LearnMode::Translation)
         Combo1.setFocus();
-    if (ModeIndex == 7)
+    if (ModeIndex == LearnMode::FreeSpelling)
         WriteText.setFocus();
-    if (WriteWordText.visible() && ModeIndex == 4)
+    if (WriteWordText.visible() && ModeIndex == LearnMode::DictationTest)
         WriteWordText.setFocus();
-    if (CurrentWordWriteText.visible() && ModeIndex == 9)
+    if (CurrentWordWriteText.visible() && ModeIndex == LearnMode::WordFillIn)
         CurrentWordWriteText.setFocus();
 }
 
 void Form1::SetFocusTimer_Timer()
 {
-    skipOnFailure([&] { SetModeFocus(); });
+    guarded([&] { SetModeFocus(); });
     SetFocusTimer.setEnabled(false);
 }

@@ -2,8 +2,8 @@
 // switch they share with the panel's own check picture.
 #include "mainwindow/form1.h"
 
-#include "core/paths.h"
 #include "core/values.h"
+#include "mainwindow/check_pictures.h"
 
 void Form1::SenModeSetImage_Click()
 {
@@ -59,8 +59,7 @@ void Form1::OptionCommand_Click()
 void Form1::ApplySenChineseCheck()
 {
     const bool shown = SenChineseCheck != 0;
-    SenChineseCheckImage.loadPicture(
-        tk::appPath(shown ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg")));
+    loadCheckPicture(SenChineseCheckImage, CheckPicture::Check, shown);
     SenChineseLabel.setVisible(shown);
     SenNoteText.setVisible(shown);
     // The placeholder stands in for an empty note only; a written note shows itself.

@@ -7,8 +7,8 @@
 // outside what a control takes) leaves that control as it is, and the next statement runs.
 #include "mainwindow/form1.h"
 
-#include "core/paths.h"
 #include "core/values.h"
+#include "mainwindow/check_pictures.h"
 #include "mainwindow/guarded.h"
 
 #include <climits>
@@ -124,10 +124,10 @@ void Form1::ReadSetDat()
     guarded([&] { readInteger(r.VideoChineseCheck, VideoChineseCheck); });
     guarded([&] {
         if (chineseSubtitlesOn(VideoChineseCheck)) {
-            Image13.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg")));
+            loadCheckPicture(Image13, CheckPicture::ChineseCheck, true);
             Picture3.setHeight(VideoChineseLabel.top() + VideoChineseLabel.height() + 90);
         } else {
-            Image13.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg")));
+            loadCheckPicture(Image13, CheckPicture::ChineseCheck, false);
             Picture3.setHeight(15);
         }
     });
@@ -238,8 +238,8 @@ void Form1::ApplySetDatWriteMode()
     const std::optional<int> kind = mainwindow::dictationKind(SetDatRead.WriteMode);
     if (kind == 1) {
         guarded([&] {
-            if (ModeIndex == 4)
-                ModeIndex = 7;
+            if (ModeIndex == LearnMode::DictationTest)
+                ModeIndex = LearnMode::FreeSpelling;
         });
         guarded([&] { TabImage[4].setVisible(false); });
         guarded([&] {
@@ -248,8 +248,8 @@ void Form1::ApplySetDatWriteMode()
         });
     } else if (kind == 2) {
         guarded([&] {
-            if (ModeIndex == 7)
-                ModeIndex = 4;
+            if (ModeIndex == LearnMode::FreeSpelling)
+                ModeIndex = LearnMode::DictationTest;
         });
         guarded([&] { TabImage[7].setVisible(false); });
         guarded([&] {

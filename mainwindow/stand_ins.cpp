@@ -59,7 +59,7 @@ void cover(tk::ControlArray<tk::Label> &lines, bool covered)
 void Form1::PointChinese()
 {
     StandInCalls << QStringLiteral("PointChinese");
-    Label1[8].setCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
+    Label1[Label1Index::RevealHint].setCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
     cover(ChineseTextLabel, true);
     cover(EnglishTextLabel, false);
     PointMode = QStringLiteral("1");
@@ -223,7 +223,8 @@ void Form1::WriteRestCommand_Click()
 void Form1::RefreshWriteProgress()
 {
     StandInCalls << QStringLiteral("RefreshWriteProgress");
-    Label1[27].setCaption(QStringLiteral("%1 / %2").arg(WriteCountLabel.caption(), SenCountLabel.caption()));
+    Label1[Label1Index::DictationProgress].setCaption(
+        QStringLiteral("%1 / %2").arg(WriteCountLabel.caption(), SenCountLabel.caption()));
 }
 
 // The dictation progress strip stays right-aligned on the dictation panel and grows with its
@@ -231,7 +232,8 @@ void Form1::RefreshWriteProgress()
 void Form1::SetProgressPos()
 {
     StandInCalls << QStringLiteral("SetProgressPos");
-    const double afterCount = Label1[27].left() + Label1[27].width();
+    const tk::Label &progress = Label1[Label1Index::DictationProgress];
+    const double afterCount = progress.left() + progress.width();
     ProgressImage.setLeft(afterCount + 150);
     ProgressPicture.setLeft(afterCount + 180);
     ShowResultsPicture.setWidth(ProgressPicture.left() + ProgressPicture.width() + 390);

@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "core/paths.h"
+#include "mainwindow/check_pictures.h"
 #include "mainwindow/guarded.h"
 #include "toolkit/modal.h"
 #include "toolkit/system.h"
@@ -47,7 +48,7 @@ void Form1::Form1_Load()
         CurrentWordSenLabel[0].setFontName(name);
         CurrentWordWriteText.setFontName(name);
     });
-    guarded([&] { Label1[57].setFontName(AllWordTextLabel[0].font().name); });
+    guarded([&] { Label1[Label1Index::EnglishLineProbe].setFontName(AllWordTextLabel[0].font().name); });
     guarded([&] {
         for (int i : {59, 60}) {
             Label1[i].setFontSize(WriteWordText.font().size);
@@ -150,7 +151,7 @@ void Form1::Form1_Load()
 
     // 13. Tabs 4 and 7 share a Left, so the marker is right before step 25 swaps them.
     guarded([&] {
-        if (ModeIndex >= 1 && ModeIndex <= 9)
+        if (LearnMode::isValid(ModeIndex))
             CurrentSelectImage.setLeft(TabImage[ModeIndex].left());
     });
 
@@ -181,19 +182,19 @@ void Form1::Form1_Load()
     // 20. The free-spelling lines.
     guarded([&] {
         if (WriteEnglishCheck == 0) {
-            EnglishCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+            loadCheckPicture(EnglishCheckImage, CheckPicture::Check, false);
             MaskSentence();
         } else {
-            EnglishCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+            loadCheckPicture(EnglishCheckImage, CheckPicture::Check, true);
             WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
         }
     });
     guarded([&] {
         if (WriteChineseCheck == 0) {
-            ChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+            loadCheckPicture(ChineseCheckImage, CheckPicture::Check, false);
             WriteSenChineseLabel.setCaption(QStringLiteral("已关闭"));
         } else {
-            ChineseCheckImage.loadPicture(tk::appPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
+            loadCheckPicture(ChineseCheckImage, CheckPicture::Check, true);
             WriteSenChineseLabel.setCaption(ChineseTextLabel[SenIndex].caption());
         }
     });
@@ -221,10 +222,10 @@ void Form1::Form1_Load()
 
     // 26. The panel the load showed for the mode saved before step 25.
     guarded([&] {
-        if (ModeIndex == 7) {
+        if (ModeIndex == LearnMode::FreeSpelling) {
             WriteModePicture.setVisible(true);
             WriteWordModePicture.setVisible(false);
-        } else if (ModeIndex == 4) {
+        } else if (ModeIndex == LearnMode::DictationTest) {
             WriteModePicture.setVisible(false);
             WriteWordModePicture.setVisible(true);
         }
@@ -232,7 +233,7 @@ void Form1::Form1_Load()
 
     // 27. Word fill-in starts with the recording at the sentence, paused.
     guarded([&] {
-        if (ModeIndex == 9) {
+        if (ModeIndex == LearnMode::WordFillIn) {
             VoiceSetPosition();
             VoicePlay();
             VoicePause();

@@ -125,7 +125,7 @@ void Form1::Command12_Click(int Index)
         Picture14.setVisible(false);
         SetModeFocus();
         // The engine link hid the big player to open the panel over the media panel.
-        if (defaultEngineInUse(*this) && ModeIndex == 5)
+        if (defaultEngineInUse(*this) && ModeIndex == LearnMode::Media)
             VoiceForm.show();
     }
 }

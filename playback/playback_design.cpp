@@ -84,9 +84,9 @@ void Form1::DesignPlayback()
         Label1[i].setContainer(&VideoModePicture);
         Label1[i].setVisible(true);
     }
-    Label1[45].setBackStyle(0);
-    Label1[45].setAutoSize(true);
-    Label1[45].move(210, 90, 0, 180);
+    Label1[Label1Index::MediaTitle].setBackStyle(0);
+    Label1[Label1Index::MediaTitle].setAutoSize(true);
+    Label1[Label1Index::MediaTitle].move(210, 90, 0, 180);
     Label1[50].setBackStyle(1);
     Label1[50].setBackColor(tk::RGB(192, 192, 192));
     Label1[50].move(75, 345, 8955, 15);
@@ -132,9 +132,9 @@ void Form1::DesignPlayback()
     VoiceBackCommand1.setPicture(tk::art::picture(QStringLiteral("icon.back")));
     VoiceNextCommand.setPicture(tk::art::picture(QStringLiteral("icon.next")));
     Label1.load(11);
-    Label1[11].setContainer(&VoiceModePicture);
-    Label1[11].setBackStyle(0);
-    Label1[11].setAutoSize(true);
-    Label1[11].move(405, 6780, 0, 180);
-    Label1[11].setVisible(true);
+    Label1[Label1Index::ReadAfterStatus].setContainer(&VoiceModePicture);
+    Label1[Label1Index::ReadAfterStatus].setBackStyle(0);
+    Label1[Label1Index::ReadAfterStatus].setAutoSize(true);
+    Label1[Label1Index::ReadAfterStatus].move(405, 6780, 0, 180);
+    Label1[Label1Index::ReadAfterStatus].setVisible(true);
 }

@@ -6,22 +6,9 @@
 #include "mainwindow/form1.h"
 
 #include "core/values.h"
+#include "mainwindow/guarded.h"
 
-#include <exception>
-
-namespace {
-
-// The poll must survive a player that throws: a failing step is skipped, the next one runs.
-template <class F>
-void skipOnFailure(F &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
+using mainwindow::guarded;
 
 Form1::PlaybackWiring::PlaybackWiring(Form1 &f)
 {
@@ -51,10 +38,12 @@ void Form1::StartReading()
 void Form1::SenPlaySound()
 {
     CurrentReadCount = 0;
-    const bool reads = (ModeIndex == 2 && SenReadCount > 0) || (ModeIndex == 8 && ClickReadCount > 0) ||
-                       (ModeIndex == 7 && PenReadCount > 0) || (ModeIndex == 4 && WriteReadCount > 0) ||
-                       (ModeIndex == 1 && AllReadCount > 0) || ModeIndex == 5 || ModeIndex == 6 ||
-                       ModeIndex == 3;
+    const bool reads = (ModeIndex == LearnMode::SentenceStudy && SenReadCount > 0) ||
+                       (ModeIndex == LearnMode::Recall && ClickReadCount > 0) ||
+                       (ModeIndex == LearnMode::FreeSpelling && PenReadCount > 0) ||
+                       (ModeIndex == LearnMode::DictationTest && WriteReadCount > 0) ||
+                       (ModeIndex == LearnMode::FullText && AllReadCount > 0) || ModeIndex == LearnMode::Media ||
+                       ModeIndex == LearnMode::ReadAfter || ModeIndex == LearnMode::Translation;
     if (reads)
         StartReading();
     CloseTimer();
@@ -77,32 +66,32 @@ void Form1::CloseTimer()
 
 void Form1::ReadTimer_Timer()
 {
-    skipOnFailure([&] { VoiceGetPosition(); });
+    guarded([&] { VoiceGetPosition(); });
     // Strictly past the end: a position equal to the end time is still inside the sentence.
     // An end time that cannot be compared ends the sentence at once.
     if (VoicePosition <= SenEnd)
         return;
-    skipOnFailure([&] { VoicePause(); });
-    skipOnFailure([&] {
+    guarded([&] { VoicePause(); });
+    guarded([&] {
         VideoReadCommand.setVisible(true);
         VideoPauseCommand.setVisible(false);
     });
     ReadTimer.setEnabled(false);
     ++CurrentReadCount;
     switch (ModeIndex) {
-    case 2:
+    case LearnMode::SentenceStudy:
         Timer3.setEnabled(true);
         break;
-    case 4:
+    case LearnMode::DictationTest:
         Timer4.setEnabled(true);
         break;
-    case 1:
+    case LearnMode::FullText:
         Timer5.setEnabled(true);
         break;
-    case 8:
+    case LearnMode::Recall:
         Timer6.setEnabled(true);
         break;
-    case 7:
+    case LearnMode::FreeSpelling:
         Timer7.setEnabled(true);
         break;
     default:

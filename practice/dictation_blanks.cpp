@@ -22,7 +22,8 @@ void Form1::NextWriteWord()
         const tk::Label *label = WriteWordLabel.at(k);
         if (!line || !label || !line->visible())
             continue;
-        const double narrowest = Label1.exists(60) ? Label1[60].width() : 0;
+        const tk::Label *probe = Label1.at(Label1Index::WordBoxProbe);
+        const double narrowest = probe ? probe->width() : 0;
         WriteWordText.move(label->left(), label->top(), std::max(label->width(), narrowest), label->height());
         WriteWordIndex = k;
         return;
@@ -31,7 +32,7 @@ void Form1::NextWriteWord()
     WriteWordText.setVisible(false);
     // A sentence is judged only in the dictation test: showing a sentence without blanks in
     // any other mode must not pass it, nor write the lesson file.
-    if (!SenWriteDone.isEmpty() || ModeIndex != 4)
+    if (!SenWriteDone.isEmpty() || ModeIndex != LearnMode::DictationTest)
         return;
     const double score = tk::Val(SenFractionLabel.caption());
     const std::optional<double> passMark = tk::textAsNumber(SetFraction);

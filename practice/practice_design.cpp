@@ -119,10 +119,10 @@ void Form1::DesignPractice()
     // The note row's caption and icon: the row has no room for them beside the note box, so
     // they stand hidden and only follow its Top.
     Label1.load(2);
-    Label1[2].setCaption(QStringLiteral("注释："));
-    designCaption(Label1[2], &SenModePicture);
-    Label1[2].move(-800, 2100, 540, 180);
-    Label1[2].setVisible(false);
+    Label1[Label1Index::NoteCaption].setCaption(QStringLiteral("注释："));
+    designCaption(Label1[Label1Index::NoteCaption], &SenModePicture);
+    Label1[Label1Index::NoteCaption].move(-800, 2100, 540, 180);
+    Label1[Label1Index::NoteCaption].setVisible(false);
     SenNoteCheckImage.setContainer(&SenModePicture);
     SenNoteCheckImage.setPicture(tk::art::picture(QStringLiteral("icon.note")));
     SenNoteCheckImage.move(-800, 2100, 420, 315);
@@ -164,8 +164,8 @@ void Form1::DesignPractice()
     designCaption(Label1[26], &ShowResultsPicture);
     Label1[26].move(375, 150, 540, 180);
     Label1.load(27);
-    designCaption(Label1[27], &ShowResultsPicture);
-    Label1[27].move(990, 150, 0, 180);
+    designCaption(Label1[Label1Index::DictationProgress], &ShowResultsPicture);
+    Label1[Label1Index::DictationProgress].move(990, 150, 0, 180);
     for (tk::Label *l : {&WrongCountLabel, &NextCueCountLabel, &WordCueCountLabel, &SenFractionLabel}) {
         l->setContainer(&SoftPicture);
         l->setVisible(false);
@@ -201,8 +201,8 @@ void Form1::DesignPractice()
         l.setLeft(c.left);
         l.setTop(c.top);
     }
-    Label1[6].setFont({QStringLiteral("Times New Roman"), 12, true});
-    Label1[6].setForeColor(tk::RGB(0, 41, 99));
+    Label1[Label1Index::SpellingMark].setFont({QStringLiteral("Times New Roman"), 12, true});
+    Label1[Label1Index::SpellingMark].setForeColor(tk::RGB(0, 41, 99));
 
     // Recall, and the hint panel that lies over it and over the dictation test.
     ClickWordChineseLabel.setContainer(&ClickWordModePicture);

@@ -107,9 +107,9 @@ void Form1::DesignTextViews()
 
     // The translation panel's hint line, written by the reveal modes.
     Label1.load(8);
-    Label1[8].setContainer(&TextModePicture);
-    Label1[8].setBackStyle(0);
-    Label1[8].setAutoSize(true);
-    Label1[8].move(405, 6780, 0, 180);
-    Label1[8].setVisible(true);
+    Label1[Label1Index::RevealHint].setContainer(&TextModePicture);
+    Label1[Label1Index::RevealHint].setBackStyle(0);
+    Label1[Label1Index::RevealHint].setAutoSize(true);
+    Label1[Label1Index::RevealHint].move(405, 6780, 0, 180);
+    Label1[Label1Index::RevealHint].setVisible(true);
 }

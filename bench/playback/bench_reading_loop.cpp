@@ -53,7 +53,7 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
             return;
         }
 
-        f.ModeIndex = 2;
+        f.ModeIndex = LearnMode::SentenceStudy;
         f.SenReadCount = 1;
         f.PlayMode = 1;
         f.Timer3.setInterval(10);

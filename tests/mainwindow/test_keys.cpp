@@ -115,7 +115,7 @@ TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
         f.WriteText.setText(QStringLiteral("typed"));
         press(f, vk::PageDown, tk::ShiftMask); // Shift is not read
         EXPECT_EQ(f.SenIndex, 3);
-        EXPECT_EQ(f.WriteText.text().isEmpty(), mode == 7);
+        EXPECT_EQ(f.WriteText.text().isEmpty(), mode == LearnMode::FreeSpelling);
         // At the last sentence the next button is disabled: nothing happens.
         f.WriteText.setText(QStringLiteral("typed"));
         press(f, vk::PageDown);

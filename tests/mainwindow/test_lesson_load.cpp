@@ -103,7 +103,8 @@ TEST_F(Form1Test, EachBookKindOpensItsRecordingAndTellsWhenItIsMissing)
         }
         // The load goes on once the box is closed.
         EXPECT_EQ(f.BookName, book) << where.toStdString();
-        EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第%1课").arg(c.lesson)) << where.toStdString();
+        EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第%1课").arg(c.lesson))
+            << where.toStdString();
         EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("2")) << where.toStdString();
     }
 }
@@ -141,8 +142,8 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         EXPECT_EQ(f.BookName, QStringLiteral("新英语900句")) << c.what;
         EXPECT_EQ(f.LessonNum, 1) << c.what;
         EXPECT_EQ(f.TreeView1.selectedItem()->index(), 2) << c.what;
-        EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第1课")) << c.what;
-        EXPECT_EQ(f.Label1[13].caption(), QStringLiteral("第1课")) << c.what;
+        EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第1课")) << c.what;
+        EXPECT_EQ(f.Label1[Label1Index::TranslationTitle].caption(), QStringLiteral("第1课")) << c.what;
         EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3")) << c.what;
         EXPECT_EQ(f.SenIndex, 3) << c.what;
         EXPECT_EQ(f.LastSenIndex, 3) << c.what;
@@ -233,7 +234,7 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
     // The first lesson the learner then opens is loaded as usual.
     open(f, 3);
     EXPECT_TRUE(f.LessonLoaded);
-    EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第2课"));
+    EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第2课"));
 }
 
 // Without a lesson the window still shows the saved mode's panel under its tab marker, so the
@@ -322,7 +323,7 @@ TEST_F(Form1Test, ALessonOpensAtItsFirstSentenceInTheCurrentMode)
 TEST_F(Form1Test, MediaModeStartsContinuousPlayFromTheOpenedSentence)
 {
     Form1 &f = start();
-    f.ModeIndex = 5;
+    f.ModeIndex = LearnMode::Media;
     f.StandInCalls.clear();
     open(f, 2);
     EXPECT_TRUE(f.StandInCalls.contains(QStringLiteral("VideoReadCommand_Click")));
@@ -359,7 +360,7 @@ TEST_P(EachEngine, TheOpenedLessonsProgressAndMediaRange)
     Form1 &f = startWith(GetParam());
     // Lesson 1 at its first sentence; one of its three sentences is done.
     open(f, 2);
-    EXPECT_EQ(f.Label1[27].caption(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(f.Label1[Label1Index::DictationProgress].caption(), QStringLiteral("1 / 3"));
     EXPECT_DOUBLE_EQ(f.WidthPicture.left(), f.ProgressPicture.width() / 3 - f.WidthPicture.width());
     EXPECT_DOUBLE_EQ(f.Image1.left(), f.ProgressPicture.left() + f.ProgressPicture.width() + 120);
     EXPECT_DOUBLE_EQ(f.ShowResultsPicture.left() + f.ShowResultsPicture.width(), f.WriteWordModePicture.width() - 90);
@@ -369,7 +370,7 @@ TEST_P(EachEngine, TheOpenedLessonsProgressAndMediaRange)
     EXPECT_DOUBLE_EQ(f.MediaStart + f.MediaLength, 4.5 * unit);
     // All done fills the bar; none done leaves the fill out of sight.
     open(f, 3);
-    EXPECT_EQ(f.Label1[27].caption(), QStringLiteral("0 / 1"));
+    EXPECT_EQ(f.Label1[Label1Index::DictationProgress].caption(), QStringLiteral("0 / 1"));
     EXPECT_DOUBLE_EQ(f.WidthPicture.left(), -f.WidthPicture.width());
 }
 

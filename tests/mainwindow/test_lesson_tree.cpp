@@ -51,7 +51,7 @@ TEST_F(Form1Test, ClickingALessonOpensItAtItsFirstSentence)
     EXPECT_EQ(f.LessonNodeIndex, 3);
     EXPECT_EQ(f.LessonNum, 2);
     EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("1"));
-    EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第2课"));
+    EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第2课"));
 }
 
 TEST_F(Form1Test, BookNodesAndMissingLessonsKeepTheLessonThatIsOpen)
@@ -72,7 +72,7 @@ TEST_F(Form1Test, BookNodesAndMissingLessonsKeepTheLessonThatIsOpen)
         EXPECT_EQ(f.BookName, QStringLiteral("新英语900句")) << node;
         EXPECT_EQ(f.TreeView1.selectedItem()->index(), 2) << node;
         EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3")) << node;
-        EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第1课")) << node;
+        EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第1课")) << node;
     }
     EXPECT_EQ(folder.readBytes(QStringLiteral("Book/新英语900句/1.dat")), before);
     EXPECT_FALSE(folder.exists(QStringLiteral("Book/新英语900句/3.dat")));

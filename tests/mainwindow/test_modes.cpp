@@ -42,7 +42,7 @@ TEST_F(Form1Test, EachTabShowsItsPanelAloneUnderItsMarker)
     EXPECT_EQ(f.WriteWordModePicture.top(), f.WriteModePicture.top());
     EXPECT_EQ(f.TabImage[4].left(), f.TabImage[7].left());
     // The tree column's backing reaches the panels' bottom.
-    EXPECT_EQ(f.Label1[51].height(), f.AllWordModePicture.height() + 15);
+    EXPECT_EQ(f.Label1[Label1Index::TreeBacking].height(), f.AllWordModePicture.height() + 15);
 
     // A mode outside the tabs changes no panel, but the rest of the switch still runs.
     f.ModeIndex = 0;
@@ -136,7 +136,7 @@ TEST_F(PlaybackTest, TheVideoDisplayAndTheTreeFollowEngineBookAndMode)
         EXPECT_EQ(f.TreeView1.top(), c.treeTop) << where;
         EXPECT_EQ(f.TreeView1.height(), f.height() - 400 - c.treeTop) << where;
         if (c.engine == Engine::Backup && c.video) {
-            EXPECT_EQ(f.MMControl2->displayWindow(), c.mode == 5 ? &f.Picture9 : &f.Picture12) << where;
+            EXPECT_EQ(f.MMControl2->displayWindow(), c.mode == LearnMode::Media ? &f.Picture9 : &f.Picture12) << where;
         }
         if (c.voiceForm) {
             // Laid over the media panel's video area.
@@ -145,7 +145,7 @@ TEST_F(PlaybackTest, TheVideoDisplayAndTheTreeFollowEngineBookAndMode)
             EXPECT_EQ(f.VoiceForm.Width, f.Picture8.width()) << where;
             EXPECT_EQ(f.VoiceForm.Height, f.Picture8.height()) << where;
         }
-        if (c.engine == Engine::Default && c.mode == 5) {
+        if (c.engine == Engine::Default && c.mode == LearnMode::Media) {
             EXPECT_EQ(f.VideoForm.Left, f.left() + 90) << where;
             EXPECT_EQ(f.VideoForm.Top, f.top() + 1560) << where;
         }

@@ -91,10 +91,10 @@ TEST_F(SentenceDisplayTest, WrapLabelKeepsOneLineUpToTheWidthAndWrapsOneTwipPast
     Form1 &f = start();
     tk::Label &label = f.SenEnglishTextLabel;
     label.setCaption(QStringLiteral("Nice to meet you too. Where are you from?"));
-    ASSERT_TRUE(WrapLabel(label, 100000, f.Label1[57]) == false);
+    ASSERT_TRUE(WrapLabel(label, 100000, f.Label1[Label1Index::EnglishLineProbe]) == false);
     const double w = label.width();
     const double h = label.height();
-    const tk::Label &probe = f.Label1[53]; // a probe of another height than the line's own
+    const tk::Label &probe = f.Label1[Label1Index::ChineseLineProbe]; // a probe of another height than the line's own
     ASSERT_NE(probe.height(), h);
 
     EXPECT_FALSE(WrapLabel(label, w, probe));
@@ -414,12 +414,15 @@ TEST_F(SentenceDisplayTest, CountersButtonsAndMarkersFollowTheIndex)
         EXPECT_EQ(f.SenIndex, c.shown) << c.index;
         EXPECT_EQ(f.LastSenIndex, c.shown) << c.index;
         const QString position = QStringLiteral("%1 / %2").arg(c.shown).arg(n);
-        EXPECT_EQ(f.Label1[9].caption(), position) << c.index;
-        EXPECT_EQ(f.Label1[10].caption(), position) << c.index;
-        EXPECT_EQ(f.Label1[43].caption(), position) << c.index;
-        EXPECT_EQ(f.Label1[11].caption(), QStringLiteral("本课共有%1句，当前是第%2句").arg(n).arg(c.shown)) << c.index;
-        EXPECT_EQ(f.Label1[9].left(), f.SenModePicture.width() - f.Label1[9].width() - 270) << c.index;
-        EXPECT_EQ(f.Label1[43].left(), f.Label1[9].left()) << c.index;
+        EXPECT_EQ(f.Label1[Label1Index::SentenceCounter].caption(), position) << c.index;
+        EXPECT_EQ(f.Label1[Label1Index::SpellingCounter].caption(), position) << c.index;
+        EXPECT_EQ(f.Label1[Label1Index::RecallCounter].caption(), position) << c.index;
+        EXPECT_EQ(f.Label1[Label1Index::ReadAfterStatus].caption(),
+                  QStringLiteral("本课共有%1句，当前是第%2句").arg(n).arg(c.shown))
+            << c.index;
+        const tk::Label &counter = f.Label1[Label1Index::SentenceCounter];
+        EXPECT_EQ(counter.left(), f.SenModePicture.width() - counter.width() - 270) << c.index;
+        EXPECT_EQ(f.Label1[Label1Index::RecallCounter].left(), counter.left()) << c.index;
         for (tk::CommandButton *b : f.backButtons())
             EXPECT_EQ(b->enabled(), c.shown > 1) << c.index;
         for (tk::CommandButton *b : f.nextButtons())
@@ -448,7 +451,7 @@ TEST_F(SentenceDisplayTest, AOneSentenceLessonHasNoStepButton)
         EXPECT_FALSE(b->enabled());
     EXPECT_FALSE(f.VideoBackCommand.enabled());
     EXPECT_FALSE(f.VideoNextCommand.enabled());
-    EXPECT_EQ(f.Label1[9].caption(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(f.Label1[Label1Index::SentenceCounter].caption(), QStringLiteral("1 / 1"));
 }
 
 TEST_F(SentenceDisplayTest, SentenceTimesAreInTheUnitOfTheEngineInUse)
@@ -514,7 +517,7 @@ TEST_F(SentenceDisplayTest, PanelsStackUnderTheSentence)
         EXPECT_EQ(f.WriteSenChineseLabel.top(), bottom(f.WriteSenEnglishLabel) + 180) << i;
         EXPECT_EQ(f.WriteSenEnglishLabel.width(), f.WriteLineWidth) << i;
         EXPECT_EQ(f.WriteText.top(), bottom(f.WriteSenChineseLabel) + 180) << i;
-        EXPECT_EQ(f.Label1[6].top(), f.Label1[5].top() - 60) << i;
+        EXPECT_EQ(f.Label1[Label1Index::SpellingMark].top(), f.Label1[Label1Index::SpellingCaption].top() - 60) << i;
         // The media strips sit on the 880 twips of play controls; the video area takes the rest.
         EXPECT_EQ(bottom(f.Picture3), f.VideoModePicture.height() - 880) << i;
         EXPECT_EQ(f.Picture3.top(), bottom(f.Picture2)) << i;
@@ -524,7 +527,8 @@ TEST_F(SentenceDisplayTest, PanelsStackUnderTheSentence)
     }
     // The long sentence's English is wider than the line: wrapped to the line, probe lines high.
     EXPECT_EQ(f.SenEnglishTextLabel.width(), f.SenLineWidth);
-    EXPECT_EQ(static_cast<int>(f.SenEnglishTextLabel.height()) % static_cast<int>(f.Label1[57].height()), 0);
+    const int lineHeight = static_cast<int>(f.Label1[Label1Index::EnglishLineProbe].height());
+    EXPECT_EQ(static_cast<int>(f.SenEnglishTextLabel.height()) % lineHeight, 0);
     // Chinese subtitles off: the strip collapses and the video area takes its room.
     f.VideoChineseCheck = 0;
     f.VideoEnglishCheck = 0;
@@ -568,7 +572,7 @@ TEST_F(SentenceDisplayTest, TextsAndResetsOfEveryPanel)
     EXPECT_EQ(f.WriteWordIndex, 1);
     EXPECT_EQ(f.WriteWordText.left(), f.WriteWordLabel[1].left());
     EXPECT_EQ(f.WriteWordText.top(), f.WriteWordLabel[1].top());
-    EXPECT_GE(f.WriteWordText.width(), f.Label1[60].width());
+    EXPECT_GE(f.WriteWordText.width(), f.Label1[Label1Index::WordBoxProbe].width());
 
     // A note of spaces: empty box and, with the Chinese shown, the placeholder.
     f.SenChineseCheck = 1;
@@ -590,8 +594,8 @@ TEST_F(SentenceDisplayTest, TextsAndResetsOfEveryPanel)
     for (int mode : {1, 2, 3}) {
         f.StandInCalls.clear();
         show(2, mode);
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("TextScrollToSen")), mode != 3) << mode;
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("AllWordScrollToWord")), mode != 1) << mode;
+        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("TextScrollToSen")), mode != LearnMode::Translation) << mode;
+        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("AllWordScrollToWord")), mode != LearnMode::FullText) << mode;
     }
 }
 
@@ -630,7 +634,7 @@ TEST_F(SentenceDisplayTest, ASentenceWithoutBlanksEndsItsDictationOnlyInTheDicta
     EXPECT_EQ(f.SenWriteDone, QStringLiteral("1"));
     EXPECT_TRUE(f.WriteDoneCuePicture.visible());
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("2"));
-    EXPECT_EQ(f.Label1[27].caption(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(f.Label1[Label1Index::DictationProgress].caption(), QStringLiteral("2 / 5"));
     const QString saved = folder.readText(kLessonFile);
     EXPECT_EQ(lesson::ParseSenRecord(lesson::SplitLessonText(saved)[1]).DoneFlag, QStringLiteral("1"));
     EXPECT_EQ(lesson::SplitLessonText(saved)[0], kRecords[0]);
@@ -665,7 +669,7 @@ TEST_F(SentenceDisplayTest, LoadShowsTheSavedSentenceAndPlacesTheMarkers)
     Form1 &f = start();
     EXPECT_EQ(f.SenIndex, 3);
     EXPECT_EQ(f.SenWordCount, 150);
-    EXPECT_EQ(f.Label1[9].caption(), QStringLiteral("3 / 5"));
+    EXPECT_EQ(f.Label1[Label1Index::SentenceCounter].caption(), QStringLiteral("3 / 5"));
     // The markers hang under the Chinese strip across the video area, 15 twips overlapping.
     EXPECT_EQ(f.Label3[0].top(), bottom(f.Picture3));
     EXPECT_EQ(f.Label3[1].left(), f.Picture8.left());
@@ -703,7 +707,7 @@ TEST_F(SentenceDisplayTest, ANewLessonReplacesEveryElementOfTheLastOne)
     EXPECT_EQ(f.AllWordLine.ubound(), 4);
     EXPECT_EQ(f.SenWordCount, 3);
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("0"));
-    EXPECT_EQ(f.Label1[9].caption(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(f.Label1[Label1Index::SentenceCounter].caption(), QStringLiteral("1 / 1"));
 }
 
 } // namespace

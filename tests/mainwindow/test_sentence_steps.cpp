@@ -146,7 +146,7 @@ TEST_F(Form1Test, PanelButtonsStepOnlyWhereTheSentencePanelsWould)
 TEST_F(Form1Test, FreeSpellingEmptiesItsBoxOnlyOnNext)
 {
     Form1 &f = start();
-    f.ModeIndex = 7;
+    f.ModeIndex = LearnMode::FreeSpelling;
     goTo(f, 3);
     f.WriteText.setText(QStringLiteral("how are"));
     f.WriteSenBackCommand_Click();

@@ -21,7 +21,7 @@ TEST_F(Form1Test, StartRunsItsStepsInOrder)
     EXPECT_EQ(f.CurrentWordSenLine.ubound(), 200);
     EXPECT_FALSE(f.SenWordLabel[200].visible());
     EXPECT_EQ(f.ClickWordLabel[137].font().name, QStringLiteral("Arial"));
-    EXPECT_EQ(f.Label1[57].font().name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(f.Label1[Label1Index::EnglishLineProbe].font().name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(f.WordEnglishTextLabel.font().name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(f.WordPronTextLabel.font().name, QStringLiteral("pron"));
     // The saved lesson at the saved sentence, and the window at its design size.
@@ -30,7 +30,7 @@ TEST_F(Form1Test, StartRunsItsStepsInOrder)
     EXPECT_EQ(f.SenIndex, 2);
     EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3"));
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("1"));
-    EXPECT_EQ(f.Label1[7].caption(), QStringLiteral("第1课"));
+    EXPECT_EQ(f.Label1[Label1Index::LessonTitle].caption(), QStringLiteral("第1课"));
     EXPECT_EQ(f.width(), 12120);
     EXPECT_EQ(f.height(), 9075);
     EXPECT_EQ(f.SoftPicture.top(), -700);

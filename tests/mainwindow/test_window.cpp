@@ -114,7 +114,7 @@ TEST_F(WindowTest, CloseBoxes)
         f.Picture14.setVisible(true);
         f.Command12_Click(4);
         EXPECT_FALSE(f.Picture14.visible());
-        EXPECT_EQ(f.VoiceForm.visible(), mode == 5);
+        EXPECT_EQ(f.VoiceForm.visible(), mode == LearnMode::Media);
     }
     ASSERT_TRUE(f.Command12.exists(1) && f.Command12.exists(4));
     EXPECT_EQ(f.Command12[1].container(), &f.Picture13);
