@@ -56,6 +56,10 @@ void Form1::LoadLesson()
         return;
     }
 
+    // A note being written belongs to the lesson that is open: it reaches that lesson's file
+    // before the new one replaces the records.
+    CommitSenNote();
+
     // The previous lesson's reading stops before anything changes: a tick while the new lesson
     // is half open (the missing-recording box is modal, and timers tick under it) would step the
     // old lesson's elements and could save its records under the new lesson's name.
@@ -124,6 +128,8 @@ void Form1::LoadLesson()
     // 13-15.
     LessonTextLen = static_cast<int>(LessonText.size());
     SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(LessonText).size()));
+    // The note box still shows the previous lesson's note: the display binds it again.
+    NoteBoundSen = 0;
     BuildLessonElements();
     LessonLoaded = true;
     LoadedBookName = BookName;

@@ -44,6 +44,9 @@ void Form1::ShowSen()
     // Nothing to show without a sentence: the panels keep what they show.
     if (n < 1 || !BasicLabel.exists(1))
         return;
+    // Before the record is read: an edit of the sentence shown so far reaches its record (the
+    // very one, when the same sentence is shown again).
+    CommitSenNote();
 
     // 3. An index outside the lesson shows sentence 1; repaired first, so that only the markers
     // up to the sentence shown turn blue.
@@ -91,7 +94,7 @@ void Form1::ShowSen()
     else
         WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
     WriteSenChineseLabel.setCaption(WriteChineseCheck == 0 ? QStringLiteral("已关闭") : SenChineseLabel.caption());
-    SenNoteText.setText(lesson::TrimSpaces(SenNote));
+    FillSenNote(lesson::TrimSpaces(SenNote));
     NoneNotePicture.setVisible(SenChineseCheck == 1 && SenNoteText.text().isEmpty());
 
     // 13-15. The hint state starts afresh.

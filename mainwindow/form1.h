@@ -242,6 +242,11 @@ private:
     void DesignTextViews();
 
 public:
+    // ---- textviews/key_words.cpp ----------------------------------------------------------------
+    // Marks or unmarks token k of the current sentence (WordTokenPos from GetSenWord) in its
+    // record, recolours its two labels and saves the lesson.
+    void ToggleKeyWord(int k);
+
     // ---- stand-ins: the translation view, the full-text layouts and reading, scrolling ----------
     void PointChinese();
     void PointEnglish();
@@ -265,7 +270,39 @@ public:
     // ---- practice/dictation_blanks.cpp ----------------------------------------------------------
     void NextWriteWord();
 
-    // ---- stand-ins: hints, fill-in, look-up, free spelling, the dictation test and results ------
+    // ---- practice/word_lookup.cpp ---------------------------------------------------------------
+    // Fills WordPicture for FindWord and places it at the pointer; it stays hidden or shown.
+    void LookUpWord();
+    void WebWordFindLabel_MouseDown(int Button, int Shift, double X, double Y);
+    void WebWordFindLabel_MouseUp(int Button, int Shift, double X, double Y);
+
+    // ---- practice/sentence_study.cpp ------------------------------------------------------------
+    void SenWordLabel_Click(int Index);
+    // Whether the token GetSenWord found carries its "$" pair (a word that can be looked up and
+    // marked).
+    bool TokenHasDictWord() const;
+    // The note box filled for the current sentence, and an edit of it written into the record of
+    // the sentence it was filled for; every refill of the box and every way out of the lesson
+    // commits first.
+    void FillSenNote(const QString &note);
+    void CommitSenNote();
+    void SenNoteText_LostFocus();
+    void SenNoteText_KeyPress(int &KeyAscii);
+    void SenNoteText_Change();
+    void SenNoteText_Click();
+    // The placeholder and its label.
+    void NoneNotePicture_Click();
+    // The show-Chinese switch of the panel, shared with its menu item.
+    void ToggleSenChinese();
+    void SenChineseCheckImage_Click();
+    // The Chinese line and the panel itself only close the look-up pop-up.
+    void SenPanel_Click();
+    void SenCopyTo();
+
+    // ---- practice/fill_in_buttons.cpp -----------------------------------------------------------
+    void SetWordCommand();
+
+    // ---- stand-ins: hints, fill-in, free spelling, the dictation test and results ----------------
     void Command1_Click();
     void Command5_Click();
     void Command6_Click();
@@ -277,8 +314,6 @@ public:
     void SetCue();
     void WordRestCommand_Click();
     void SetCurrentWord();
-    void SetWordCommand();
-    void LookUpWord();
     void MaskSentence();
     void WriteRestCommand_Click();
     void RefreshWriteProgress();

@@ -262,15 +262,8 @@ void Form2::SenModeChinese_Click()
 {
     if (!form1_)
         return;
-    Form1 &f = *form1_;
-    if (f.SenChineseCheck == 1) {
-        f.SenChineseCheck = 0;
-        SenModeChinese.setCaption(kShowChinese);
-    } else {
-        f.SenChineseCheck = 1;
-        SenModeChinese.setCaption(kHideChinese);
-    }
-    f.ApplySenChineseCheck();
+    form1_->ToggleSenChinese();
+    SenModeChinese.setCaption(form1_->SenChineseCheck == 1 ? kHideChinese : kShowChinese);
 }
 
 void Form2::ClickSetChinese_Click()

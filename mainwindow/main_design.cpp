@@ -198,7 +198,8 @@ void Form1::DesignWindowHandling()
     // those panels are built: hidden, with their captions.
     const std::pair<tk::CommandButton *, tk::Container *> keyButtons[] = {
         {&Command1, &CurrentWordModePicture}, {&Command5, &CurrentWordModePicture},
-        {&Command6, &CurrentWordModePicture}, {&Command9, &CurrentWordModePicture},
+        {&Command6, &CurrentWordModePicture}, {&Command8, &CurrentWordModePicture},
+        {&Command9, &CurrentWordModePicture},
         {&Command2, &WriteWordModePicture},   {&Command3, &WriteWordModePicture},
         {&CueEnglishCommand, &WriteModePicture}, {&CueChineseCommand, &WriteModePicture},
     };
@@ -210,6 +211,7 @@ void Form1::DesignWindowHandling()
         {&Command1, 2445, 30, 1200, 375, "下一词"},
         {&Command5, 1230, 30, 1200, 375, "上一词"},
         {&Command6, 15, 30, 1200, 375, "首词"},
+        {&Command8, 6090, 30, 1200, 375, "读句", "快捷键：F7"},
         {&Command9, 3660, 30, 1200, 375, "填写"},
         {&CueEnglishCommand, 4800, -600, 1200, 375, "F8提示英文"},
         {&CueChineseCommand, 6015, -600, 1200, 375, "F9提示中文"},

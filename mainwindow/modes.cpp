@@ -62,6 +62,7 @@ void Form1::DesignModes()
 
 void Form1::TabImage_Click(int Index)
 {
+    CommitSenNote();
     ModeIndex = Index;
     CurrentSelectImage.setLeft(TabImage[Index].left());
     ApplyMode();

@@ -125,7 +125,7 @@ void Form1::Timer5_Timer()
     StandInCalls << QStringLiteral("Timer5_Timer");
 }
 
-// ---- practice: hints, fill-in, look-up, free spelling, the dictation test and its results -------
+// ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
 
 void Form1::Command1_Click()
 {
@@ -182,21 +182,6 @@ void Form1::WordRestCommand_Click()
 void Form1::SetCurrentWord()
 {
     StandInCalls << QStringLiteral("SetCurrentWord");
-}
-
-// The fill-in buttons, by whether the lesson has a key word at all.
-void Form1::SetWordCommand()
-{
-    StandInCalls << QStringLiteral("SetWordCommand");
-}
-
-// The look-up without a dictionary: every word is not found.
-void Form1::LookUpWord()
-{
-    StandInCalls << QStringLiteral("LookUpWord");
-    WordEnglishTextLabel.setCaption(FindWord);
-    WordPronTextLabel.setCaption(QString());
-    WordChineseTextLabel.setCaption(QStringLiteral("<没找到!>"));
 }
 
 // The free-spelling hint line: every letter of the current English sentence masked.

@@ -80,6 +80,7 @@ void Form1::Form1_Load()
     guarded([&] {
         WordRichTextBox.loadFile(tk::appPath(QStringLiteral("\\lib.dll")));
         DictText = WordRichTextBox.text();
+        DictIndex = practice::Dictionary::parse(DictText);
     });
 
     // 5.

@@ -137,6 +137,7 @@ void Form1::ExitCommand_Click()
     if (Exiting)
         return;
     Exiting = true;
+    guarded([&] { CommitSenNote(); });
     // Every step runs even when one before it failed: a Set.dat that cannot be written still
     // closes the windows.
     guarded([&] { SetDat(); });

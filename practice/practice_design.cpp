@@ -2,6 +2,7 @@
 #include "mainwindow/form1.h"
 
 #include "artwork/artwork.h"
+#include "core/word_popup.h"
 #include "toolkit/design.h"
 
 namespace {
@@ -130,6 +131,26 @@ void Form1::DesignPractice()
     SenChineseCheckImage.setContainer(&SenModePicture);
     SenChineseCheckImage.move(8055, 6750, 195, 195);
     SenChineseCheckImage.setVisible(false);
+    SenShowChineseLabel.setContainer(&SenModePicture);
+    SenShowChineseLabel.setCaption(QStringLiteral("中文"));
+    designCaption(SenShowChineseLabel, &SenModePicture);
+    SenShowChineseLabel.move(8055 + 310, 6750, 360, 180);
+    SenShowChineseLabel.setVisible(false);
+
+    // What the panel's elements do: words are looked up, the note is kept, clicks elsewhere
+    // close the look-up pop-up.
+    SenWordLabel.events().click = tk::handler(this, &Form1::SenWordLabel_Click);
+    SenNoteText.events().lostFocus = tk::handler(this, &Form1::SenNoteText_LostFocus);
+    SenNoteText.events().keyPress = tk::handler(this, &Form1::SenNoteText_KeyPress);
+    SenNoteText.events().change = tk::handler(this, &Form1::SenNoteText_Change);
+    SenNoteText.events().click = tk::handler(this, &Form1::SenNoteText_Click);
+    NoneNotePicture.events().click = tk::handler(this, &Form1::NoneNotePicture_Click);
+    NoneNoteLabel.events().click = tk::handler(this, &Form1::NoneNotePicture_Click);
+    SenChineseCheckImage.events().click = tk::handler(this, &Form1::SenChineseCheckImage_Click);
+    SenShowChineseLabel.events().click = tk::handler(this, &Form1::SenChineseCheckImage_Click);
+    SenChineseLabel.events().click = tk::handler(this, &Form1::SenPanel_Click);
+    SenModePicture.events().click = tk::handler(this, &Form1::SenPanel_Click);
+    Form2.CopySen.onClick = [this] { SenCopyTo(); };
 
     // Dictation test.
     WriteWordText.setContainer(&WriteWordModePicture);
@@ -259,9 +280,40 @@ void Form1::DesignPractice()
     CurrentWordWriteText.setFontSize(18);
     CurrentWordWriteText.setVisible(false);
 
+    // The look-up pop-up: every look-up sets its width and place, its height stays.
     WordPicture.setContainer(this);
-    WordPicture.move(3500, 3000, 4500, 1500);
+    WordPicture.move(3500, 3000, practice::kWordPictureWidth, 1350);
+    WordPicture.setBorderStyle(0);
+    WordPicture.setBackColor(kWhite);
     WordPicture.setVisible(false);
-    for (tk::Label *l : {&WordEnglishTextLabel, &WordPronTextLabel, &WordChineseTextLabel})
+    for (tk::Label *l : {&WordEnglishTextLabel, &WordPronTextLabel, &WordChineseTextLabel, &WebWordFindLabel}) {
         l->setContainer(&WordPicture);
+        l->setBackStyle(0);
+        l->setForeColor(tk::RGB(0, 0, 0));
+    }
+    for (tk::Label *l : {&WordEnglishTextLabel, &WordPronTextLabel, &WebWordFindLabel})
+        l->setAutoSize(true);
+    WordEnglishTextLabel.setFont({QStringLiteral("Times New Roman"), 14.25});
+    WordPronTextLabel.setFont({QStringLiteral("pron"), 9.75, true});
+    WordChineseTextLabel.setFont({QStringLiteral("新宋体"), 9});
+    WordChineseTextLabel.setWordWrap(true);
+    tk::applyPlaces({
+        {&WordEnglishTextLabel, 195, 120, 0, 0},
+        {&WordPronTextLabel, 195, 510, 0, 0},
+        {&WordChineseTextLabel, 210, 870, 1980, 435},
+        {&WebWordFindLabel, 1500, 195, 0, 0, "<查词>", "在线词典"},
+    });
+    WebWordFindLabel.setFont({QStringLiteral("新宋体"), 9});
+    WebWordFindLabel.setForeColor(tk::RGB(11, 13, 40));
+    WebWordFindLabel.setMousePointer(tk::CustomPointer);
+    WebWordFindLabel.setMouseIcon(tk::art::picture(QStringLiteral("cursor.hand")), QPoint(6, 0));
+    WebWordFindLabel.events().mouseDown = tk::handler(this, &Form1::WebWordFindLabel_MouseDown);
+    WebWordFindLabel.events().mouseUp = tk::handler(this, &Form1::WebWordFindLabel_MouseUp);
+    ModeShape.load(2);
+    tk::Shape &frame = ModeShape[2];
+    frame.setContainer(&WordPicture);
+    frame.move(0, 0, practice::kWordPictureWidth, 1350);
+    frame.setFillStyle(1);
+    frame.setBorderColor(kGrey);
+    frame.setVisible(true);
 }

@@ -2,6 +2,7 @@
 // free spelling, recall and fill-in, the hint panel, the look-up pop-up and the dictionary text.
 #pragma once
 
+#include "core/dictionary.h"
 #include "core/richtext.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
@@ -33,7 +34,14 @@ struct PracticeState {
     tk::Label NoneNoteLabel;
     tk::Image SenNoteCheckImage;
     tk::Image SenChineseCheckImage;
+    tk::Label SenShowChineseLabel;
     int SenChineseCheck = 0;
+    // The note box belongs to the sentence it was filled for, with the text it was filled
+    // with: an edit is written into that sentence's record before anything refills the box.
+    // 0: bound to no sentence (nothing loaded yet, or the lesson's records were replaced).
+    int NoteBoundSen = 0;
+    QString NoteFilledText;
+    bool NoteFilling = false;
 
     // Dictation test and free spelling share one place; one of the two panels is shown.
     tk::PictureBox WriteWordModePicture;
@@ -96,8 +104,17 @@ struct PracticeState {
     tk::Label WordEnglishTextLabel;
     tk::Label WordPronTextLabel;
     tk::Label WordChineseTextLabel;
+    // The link to the online dictionary, placed after the word by every look-up.
+    tk::Label WebWordFindLabel;
     tk::RichTextStore WordRichTextBox;
     QString DictText;
+    // DictText indexed once, as it is read at start.
+    practice::Dictionary DictIndex;
+    // The entry the last look-up found: its "$" and the "$" after it (0 for the last entry),
+    // both 0 after a miss, and its text, kept from the last hit.
+    qsizetype DictPos = 0;
+    qsizetype DictEndPos = 0;
+    QString DictEntryText;
 
     // ---- what lesson loading fills of the dictation results ----------------------------------
     // The book's results text, kept for the dictation test, and its entries (marks included)
@@ -119,6 +136,7 @@ struct PracticeState {
     tk::CommandButton Command1;
     tk::CommandButton Command5;
     tk::CommandButton Command6;
+    tk::CommandButton Command8;
     tk::CommandButton Command9;
     tk::PictureBox Picture7;
     // The dictation test's hidden hint buttons (F5, F6) and free spelling's cue buttons (F8,

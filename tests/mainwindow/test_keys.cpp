@@ -35,6 +35,8 @@ protected:
         f.SenIndex = sen;
         f.ShowSen();
         f.CurrentWordLabelIndex = f.SenLabelBase + 1;
+        // 填写 as the fill-in word of a lesson with key words leaves it.
+        f.Command9.setEnabled(true);
     }
     media::FakeMciDevice &mci(Form1 &f) { return static_cast<media::FakeMciDevice &>(*f.MMControl2); }
 };
@@ -42,7 +44,7 @@ protected:
 // Only the calls of the mode actions, whatever else the steps record.
 QStringList actions(const QStringList &calls)
 {
-    static const QStringList names = {"LookUpWord", "SetCue", "Command1_Click", "Command2_Click", "Command3_Click",
+    static const QStringList names = {"SetCue", "Command1_Click", "Command2_Click", "Command3_Click",
                                       "Command5_Click", "Command6_Click", "Command9_Click", "CueEnglishCommand_Click",
                                       "CueChineseCommand_Click", "WriteRestCommand_Click", "WordRestCommand_Click"};
     QStringList out;
@@ -77,8 +79,13 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
                 if (a.key == key && a.mode == mode)
                     expected = a.calls;
             const qsizetype before = f.StandInCalls.size();
+            // A look-up always fills the pop-up's meaning line.
+            f.WordChineseTextLabel.setCaption(QStringLiteral("-"));
             press(f, key);
-            EXPECT_EQ(actions(f.StandInCalls.mid(before)), expected);
+            QStringList calls = actions(f.StandInCalls.mid(before));
+            if (f.WordChineseTextLabel.caption() != QStringLiteral("-"))
+                calls.prepend(QStringLiteral("LookUpWord"));
+            EXPECT_EQ(calls, expected);
             EXPECT_EQ(f.SenIndex, 2);
         }
     }
