@@ -327,6 +327,15 @@ public:
 
     // ==== stand-ins (mainwindow/stand_ins.cpp) ===================================================
 
-    // Names of the stand-ins in the order they ran, so the start-up order can be checked.
+    // The stand-ins without an effect of their own, by name in the order they ran. Only the tests
+    // switch the record on (before load()), so the program keeps none.
     QStringList StandInCalls;
+    bool RecordStandIns = false;
+
+private:
+    void standIn(const char *name)
+    {
+        if (RecordStandIns)
+            StandInCalls << QString::fromLatin1(name);
+    }
 };

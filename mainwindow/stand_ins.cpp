@@ -1,6 +1,7 @@
 // What kolvane's window calls of the subsystems that have not arrived yet, each under the
-// subsystem that will own it. A stand-in does no more than its callers rely on and writes its
-// name into StandInCalls; the subsystem that arrives removes its section.
+// subsystem that will own it. A stand-in does no more than its callers rely on; one without an
+// effect of its own that a test could see writes its name into StandInCalls instead. The
+// subsystem that arrives removes its section.
 #include "mainwindow/form1.h"
 
 #include "toolkit/system.h"
@@ -11,7 +12,6 @@
 // the lesson it starts again at the first sentence. The poll that follows it is media mode's.
 void Form1::VideoReadCommand_Click()
 {
-    StandInCalls << QStringLiteral("VideoReadCommand_Click");
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
     ReadTimer.setEnabled(false);
@@ -27,12 +27,9 @@ void Form1::VideoReadCommand_Click()
     AllReadTimer.setEnabled(true);
 }
 
-// Media mode's continuous-play poll. It ticks every 10 ms while on, so it is written down
-// once per run of ticks.
+// Media mode's continuous-play poll, every 10 ms while on.
 void Form1::AllReadTimer_Timer()
 {
-    if (StandInCalls.isEmpty() || StandInCalls.last() != QStringLiteral("AllReadTimer_Timer"))
-        StandInCalls << QStringLiteral("AllReadTimer_Timer");
 }
 
 // ---- text views: the translation view, the full-text layouts and reading, scrolling -------------
@@ -58,7 +55,6 @@ void cover(tk::ControlArray<tk::Label> &lines, bool covered)
 
 void Form1::PointChinese()
 {
-    StandInCalls << QStringLiteral("PointChinese");
     Label1[Label1Index::RevealHint].setCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
     cover(ChineseTextLabel, true);
     cover(EnglishTextLabel, false);
@@ -67,7 +63,6 @@ void Form1::PointChinese()
 
 void Form1::PointEnglish()
 {
-    StandInCalls << QStringLiteral("PointEnglish");
     cover(EnglishTextLabel, true);
     cover(ChineseTextLabel, false);
     PointMode = QStringLiteral("2");
@@ -75,7 +70,6 @@ void Form1::PointEnglish()
 
 void Form1::PointEnglishChinese()
 {
-    StandInCalls << QStringLiteral("PointEnglishChinese");
     cover(EnglishTextLabel, true);
     cover(ChineseTextLabel, true);
     PointMode = QStringLiteral("3");
@@ -84,110 +78,107 @@ void Form1::PointEnglishChinese()
 // The three full-text layouts; until they arrive the full text keeps its first flow.
 void Form1::ShowEnglishChineseCommand_Click()
 {
-    StandInCalls << QStringLiteral("ShowEnglishChineseCommand_Click");
+    standIn("ShowEnglishChineseCommand_Click");
 }
 
 void Form1::OnlyShowEnglishCommand_Click()
 {
-    StandInCalls << QStringLiteral("OnlyShowEnglishCommand_Click");
+    standIn("OnlyShowEnglishCommand_Click");
 }
 
 void Form1::ShowTextModeCommand_Click()
 {
-    StandInCalls << QStringLiteral("ShowTextModeCommand_Click");
+    standIn("ShowTextModeCommand_Click");
 }
 
 // The full text's settings icon.
 void Form1::SetAllSetPos()
 {
-    StandInCalls << QStringLiteral("SetAllSetPos");
 }
 
 void Form1::UpdateScrollBars()
 {
-    StandInCalls << QStringLiteral("UpdateScrollBars");
+    standIn("UpdateScrollBars");
 }
 
 void Form1::TextScrollToSen()
 {
-    StandInCalls << QStringLiteral("TextScrollToSen");
+    standIn("TextScrollToSen");
 }
 
 void Form1::AllWordScrollToWord()
 {
-    StandInCalls << QStringLiteral("AllWordScrollToWord");
+    standIn("AllWordScrollToWord");
 }
 
 // Full-text reading's repeat timer, one-shot like the other repeat timers.
 void Form1::Timer5_Timer()
 {
     Timer5.setEnabled(false);
-    StandInCalls << QStringLiteral("Timer5_Timer");
 }
 
 // ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
 
 void Form1::Command1_Click()
 {
-    StandInCalls << QStringLiteral("Command1_Click");
+    standIn("Command1_Click");
 }
 
 void Form1::Command5_Click()
 {
-    StandInCalls << QStringLiteral("Command5_Click");
+    standIn("Command5_Click");
 }
 
 void Form1::Command6_Click()
 {
-    StandInCalls << QStringLiteral("Command6_Click");
+    standIn("Command6_Click");
 }
 
 void Form1::Command9_Click()
 {
-    StandInCalls << QStringLiteral("Command9_Click");
+    standIn("Command9_Click");
 }
 
 void Form1::Command2_Click()
 {
-    StandInCalls << QStringLiteral("Command2_Click");
+    standIn("Command2_Click");
 }
 
 void Form1::Command3_Click()
 {
-    StandInCalls << QStringLiteral("Command3_Click");
+    standIn("Command3_Click");
 }
 
 void Form1::CueEnglishCommand_Click()
 {
-    StandInCalls << QStringLiteral("CueEnglishCommand_Click");
+    standIn("CueEnglishCommand_Click");
 }
 
 void Form1::CueChineseCommand_Click()
 {
-    StandInCalls << QStringLiteral("CueChineseCommand_Click");
+    standIn("CueChineseCommand_Click");
 }
 
 void Form1::SetCue()
 {
-    StandInCalls << QStringLiteral("SetCue");
+    standIn("SetCue");
 }
 
 // Recall's reset: every word of the sentence hidden again.
 void Form1::WordRestCommand_Click()
 {
-    StandInCalls << QStringLiteral("WordRestCommand_Click");
+    standIn("WordRestCommand_Click");
 }
 
 // The fill-in word of the current sentence, picked after every sentence change.
 void Form1::SetCurrentWord()
 {
-    StandInCalls << QStringLiteral("SetCurrentWord");
+    standIn("SetCurrentWord");
 }
 
 // The free-spelling hint line: every letter of the current English sentence masked.
 void Form1::MaskSentence()
 {
-    StandInCalls << QStringLiteral("MaskSentence");
     QString masked = EnglishTextLabel.exists(SenIndex) ? EnglishTextLabel[SenIndex].caption() : QString();
     for (QChar &c : masked) {
         const QChar lower = c.toLower();
@@ -200,14 +191,13 @@ void Form1::MaskSentence()
 // The dictation test's redo: every word hidden again, the box on the first blank.
 void Form1::WriteRestCommand_Click()
 {
-    StandInCalls << QStringLiteral("WriteRestCommand_Click");
+    standIn("WriteRestCommand_Click");
 }
 
 // The dictation progress strip after a sentence is passed: its count now; the bar, the results
 // icon and the book's results come with the dictation results.
 void Form1::RefreshWriteProgress()
 {
-    StandInCalls << QStringLiteral("RefreshWriteProgress");
     Label1[Label1Index::DictationProgress].setCaption(
         QStringLiteral("%1 / %2").arg(WriteCountLabel.caption(), SenCountLabel.caption()));
 }
@@ -216,7 +206,6 @@ void Form1::RefreshWriteProgress()
 // count label.
 void Form1::SetProgressPos()
 {
-    StandInCalls << QStringLiteral("SetProgressPos");
     const tk::Label &progress = Label1[Label1Index::DictationProgress];
     const double afterCount = progress.left() + progress.width();
     ProgressImage.setLeft(afterCount + 150);
@@ -231,7 +220,6 @@ void Form1::SetProgressPos()
 // the maximise button.
 void Form1::MaxCommand_Click()
 {
-    StandInCalls << QStringLiteral("MaxCommand_Click");
     MaxState = QStringLiteral("1");
     MaxCommand.setVisible(false);
     NormalCommand.setVisible(true);
@@ -244,7 +232,6 @@ void Form1::MaxCommand_Click()
 // The normal layout at the design size, centred.
 void Form1::NormalCommand_Click()
 {
-    StandInCalls << QStringLiteral("NormalCommand_Click");
     MaxState = QStringLiteral("0");
     SetModeFocus();
     NormalCommand.setVisible(false);

@@ -86,6 +86,7 @@ protected:
     Form1 &start()
     {
         form = std::make_unique<Form1>();
+        form->RecordStandIns = true;
         form->load();
         return *form;
     }

@@ -134,6 +134,7 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         // The sentence is being read, and the learner has typed into the free-spelling box.
         f.SenPlayCommand_Click();
         f.WriteText.setText(QStringLiteral("how are"));
+        f.Label1[Label1Index::RevealHint].setCaption(QString());
         f.StandInCalls.clear();
 
         open(f, 4);
@@ -153,6 +154,7 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Playing)
             << c.what;
         EXPECT_EQ(f.StandInCalls, QStringList()) << c.what;
+        EXPECT_TRUE(f.Label1[Label1Index::RevealHint].caption().isEmpty()) << c.what;
         EXPECT_EQ(f.WriteText.text(), QStringLiteral("how are")) << c.what;
         EXPECT_EQ(snapshot(folder, QStringLiteral("新英语900句")), before) << c.what;
         EXPECT_EQ(modal().count(Kind::MessageBox), 0) << c.what;
@@ -227,9 +229,11 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
     EXPECT_FALSE(f.LessonLoaded);
     EXPECT_TRUE(f.BookName.isEmpty());
     EXPECT_EQ(f.TreeView1.selectedItem()->index(), 4);
-    for (const char *step : {"VideoReadCommand_Click", "SetCurrentWord", "PointChinese"})
-        EXPECT_FALSE(f.StandInCalls.contains(QString::fromLatin1(step))) << step;
+    EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("SetCurrentWord")));
+    // Neither media mode's play nor the translation view's covering ran.
     EXPECT_FALSE(f.AllReadTimer.enabled());
+    EXPECT_FALSE(f.VideoPauseCommand.visible());
+    EXPECT_TRUE(f.Label1[Label1Index::RevealHint].caption().isEmpty());
     EXPECT_EQ(modal().count(Kind::MessageBox), 0);
     // The first lesson the learner then opens is loaded as usual.
     open(f, 3);
@@ -324,9 +328,7 @@ TEST_F(Form1Test, MediaModeStartsContinuousPlayFromTheOpenedSentence)
 {
     Form1 &f = start();
     f.ModeIndex = LearnMode::Media;
-    f.StandInCalls.clear();
     open(f, 2);
-    EXPECT_TRUE(f.StandInCalls.contains(QStringLiteral("VideoReadCommand_Click")));
     EXPECT_TRUE(f.AllReadTimer.enabled());
     EXPECT_TRUE(f.VideoPauseCommand.visible());
     EXPECT_FALSE(f.VideoReadCommand.visible());

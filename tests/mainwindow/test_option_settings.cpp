@@ -238,9 +238,10 @@ TEST_F(SettingsTest, OnlyTheExactTextOneMaximisesOnceTheWindowIsShown)
         SCOPED_TRACE(c.field6);
         folder.writeGbk(kSetDat, setDat({{6, c.field6}}));
         Form1 &f = start();
-        EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("MaxCommand_Click")));
+        EXPECT_FALSE(f.NormalCommand.visible());
         clock().advance(10);
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("MaxCommand_Click")), c.maximised);
+        EXPECT_EQ(f.MaxState == QStringLiteral("1"), c.maximised);
+        EXPECT_EQ(f.NormalCommand.visible(), c.maximised);
         EXPECT_FALSE(f.WinTimer.enabled());
         form.reset();
     }
@@ -248,7 +249,8 @@ TEST_F(SettingsTest, OnlyTheExactTextOneMaximisesOnceTheWindowIsShown)
     folder.writeGbk(kSetDat, QStringLiteral("2/2/2/0/255/"));
     Form1 &f = start();
     clock().advance(100);
-    EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("MaxCommand_Click")));
+    EXPECT_NE(f.MaxState, QStringLiteral("1"));
+    EXPECT_FALSE(f.NormalCommand.visible());
 }
 
 TEST_F(SettingsTest, TheEngineIsProbedUnlessTheBackupEngineIsAsked)

@@ -12,10 +12,13 @@ using fixture::setDat;
 TEST_F(Form1Test, StartRunsItsStepsInOrder)
 {
     Form1 &f = start();
-    // After the lesson load: the free-spelling lines, the scroll bars, then the centring.
-    ASSERT_GE(f.StandInCalls.size(), 4);
-    EXPECT_EQ(f.StandInCalls.mid(f.StandInCalls.size() - 4),
-              QStringList({"MaskSentence", "UpdateScrollBars", "TextScrollToSen", "AllWordScrollToWord"}));
+    // After the lesson load: the free-spelling lines (field 23 is 0: the English masked), the
+    // scroll bars, then the centring.
+    ASSERT_EQ(f.WriteEnglishCheck, 0);
+    EXPECT_EQ(f.WriteSenEnglishLabel.caption(), QStringLiteral("___ ___ ___"));
+    ASSERT_GE(f.StandInCalls.size(), 3);
+    EXPECT_EQ(f.StandInCalls.mid(f.StandInCalls.size() - 3),
+              QStringList({"UpdateScrollBars", "TextScrollToSen", "AllWordScrollToWord"}));
     // Pools: 200 hidden copies of each template, fonts taken from the templates first.
     EXPECT_EQ(f.SenWordLabel.ubound(), 200);
     EXPECT_EQ(f.CurrentWordSenLine.ubound(), 200);
@@ -50,7 +53,8 @@ TEST_F(Form1Test, OneShotTimersRunOnceAfterTheStart)
     EXPECT_FALSE(f.SetFocusTimer.enabled());
     EXPECT_FALSE(f.WinTimer.enabled());
     // Field 6 reads 0: the window keeps its normal layout.
-    EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("MaxCommand_Click")));
+    EXPECT_NE(f.MaxState, QStringLiteral("1"));
+    EXPECT_FALSE(f.NormalCommand.visible());
     clock().advance(1000);
     EXPECT_FALSE(f.SetFocusTimer.enabled());
     EXPECT_FALSE(f.WinTimer.enabled());

@@ -74,11 +74,9 @@ TEST_F(WindowTest, DoubleClickTogglesTheLayoutByTheMaximiseButton)
     Form1 &f = start();
     ASSERT_TRUE(f.MaxCommand.visible());
     f.Form1_DblClick();
-    EXPECT_EQ(f.StandInCalls.last(), QStringLiteral("MaxCommand_Click"));
     EXPECT_EQ(f.MaxState, QStringLiteral("1"));
     EXPECT_FALSE(f.MaxCommand.visible());
     f.FaceImage_DblClick(0);
-    EXPECT_EQ(f.StandInCalls.last(), QStringLiteral("NormalCommand_Click"));
     EXPECT_EQ(f.MaxState, QStringLiteral("0"));
     EXPECT_TRUE(f.MaxCommand.visible());
     // A drag in the maximised layout leaves the layout as it is.
