@@ -12,8 +12,8 @@ namespace mainwindow {
 
 namespace {
 
-// The Set.dat that the sample program folder ships. library/assemble.py writes the same text
-// into build/app/SETTING/Set.dat; keep the two in step (a test compares them).
+// The Set.dat the programs fall back to. The sample program folder ships the same text: its
+// assembly takes it from here through library/tools/catalog.cpp.
 constexpr char kDefaultSetDat[] =
     "2/1/2/"                 // the default book's lesson 1, sentence 1, sentence study
     "0/255/0/"               // translation page at its top, thumb at its top, normal window

@@ -2,10 +2,10 @@
 """Assembles the sample program folder next to the built programs.
 
 From the readable sources in this folder (lessons/<BookName>/<n>.txt, dictionary.txt,
-topics.txt) and the book catalogue of core/book_catalog.cpp it writes the lesson files,
-the recordings (synthesized with espeak-ng, encoded with lame and ffmpeg), the word sounds,
-the dictionary lib.dll, the book lists, the results files, the interface sounds, the default
-settings and Recorder.wav.
+topics.txt), and the book catalogue and default settings that the catalogue tool gives from
+the programs' own tables, it writes the lesson files, the recordings (synthesized with
+espeak-ng, encoded with lame and ffmpeg), the word sounds, the dictionary lib.dll, the book
+lists, the results files, the interface sounds, the default settings and Recorder.wav.
 
 Synthesis and encoding results are kept in a content-addressed cache, so a second run only
 does the work whose inputs changed; files in the program folder are rewritten only when their
@@ -92,21 +92,35 @@ def fail(message):
 
 # --- sources ---------------------------------------------------------------------------------
 
-def read_catalog(path):
+def catalog_tool_output(tool, what):
+    """What the catalogue tool, built from the programs' own tables, says about what."""
+    try:
+        done = subprocess.run([tool, what], check=True, capture_output=True)
+    except (OSError, subprocess.CalledProcessError) as e:
+        fail(f"{tool} {what}: {e}")
+    try:
+        return done.stdout.decode("utf-8")
+    except UnicodeDecodeError:
+        fail(f"{tool} {what}: the output is not UTF-8")
+
+
+def read_catalog(tool):
     """The 25 books (name, root, count) as the program's catalogue holds them."""
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    books = [(m.group(1), int(m.group(2)), int(m.group(3)))
-             for m in re.finditer(r'\{QStringLiteral\("([^"]+)"\),\s*(\d+),\s*(\d+)\}', text)]
+    books = []
+    for line in catalog_tool_output(tool, "books").splitlines():
+        m = re.fullmatch(r"([^\t]+)\t(\d+)\t(\d+)", line)
+        if not m:
+            fail(f"{tool} books: unreadable line '{line}'")
+        books.append((m.group(1), int(m.group(2)), int(m.group(3))))
     if len(books) != 25:
-        fail(f"{path}: expected 25 books, found {len(books)}")
+        fail(f"{tool} books: expected 25 books, found {len(books)}")
     root = 1
     for name, r, count in books:
         if r != root:
-            fail(f"{path}: book {name} has root {r}, expected {root}")
+            fail(f"{tool} books: book {name} has root {r}, expected {root}")
         root += count + 1
     if root != 1716:
-        fail(f"{path}: the catalogue ends at {root}, expected 1716")
+        fail(f"{tool} books: the catalogue ends at {root}, expected 1716")
     return books
 
 
@@ -696,16 +710,11 @@ def rtf_document(text):
             "\\uc1\\pard\\f0\\fs18 " + rtf_escape(text) + "}").encode("ascii")
 
 
-def read_default_set_dat(path):
+def read_default_set_dat(tool):
     """The settings line the program itself falls back to, so the shipped Set.dat is that one."""
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    m = re.search(r'kDefaultSetDat\[\]\s*=\s*((?:\s*"[^"\n]*"(?:\s*//[^\n]*)?)+)\s*;', text)
-    if not m:
-        fail(f"{path}: no kDefaultSetDat")
-    value = "".join(re.findall(r'"([^"\n]*)"', re.sub(r'//[^\n]*', '', m.group(1))))
+    value = catalog_tool_output(tool, "set-dat").rstrip("\n")
     if value.count("/") != 35 or not value.endswith("/"):
-        fail(f"{path}: kDefaultSetDat does not hold 35 fields")
+        fail(f"{tool} set-dat: the default Set.dat does not hold 35 fields")
     return value
 
 
@@ -875,7 +884,7 @@ def assemble(args):
         files[f"SETTING/Results/{name}.dat"] = gbk("^" + "".join("☆" + t + "^" for t in titles), name)
         if name == DEFAULT_BOOK:
             default_titles = titles
-    files["SETTING/Set.dat"] = gbk(read_default_set_dat(args.settings), "Set.dat")
+    files["SETTING/Set.dat"] = gbk(read_default_set_dat(args.catalog), "Set.dat")
     files["SETTING/mnset.dat"] = gbk(mnset_dat(default_titles[MINI_END_LESSON - 1]), "mnset.dat")
     files.update(interface_sounds())
 
@@ -926,8 +935,8 @@ def main():
     parser.add_argument("--out", required=True, help="the program folder to fill")
     parser.add_argument("--cache", required=True, help="folder for synthesized and encoded files")
     parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
-    parser.add_argument("--catalog", default=os.path.join(HERE, "..", "core", "book_catalog.cpp"))
-    parser.add_argument("--settings", default=os.path.join(HERE, "..", "core", "set_record.cpp"))
+    parser.add_argument("--catalog", required=True,
+                        help="the catalogue tool (kolvane_catalog), which gives the books and the default Set.dat")
     parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")
