@@ -7,16 +7,11 @@
 
 #include "core/paths.h"
 #include "mainwindow/guarded.h"
+#include "toolkit/session.h"
 #include "toolkit/system.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QThread>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using mainwindow::guarded;
 
@@ -36,25 +31,6 @@ void placePlayerWindows(Form1 &f)
 bool defaultEngineInUse(const Form1 &f)
 {
     return !f.Option3.value();
-}
-
-// The end of the session arrives as a signal; the handler only wakes the GUI thread through
-// a socket pair, where the exit sequence runs. A second signal while the first is still
-// waiting there (a window that no longer answers) ends the process the default way.
-int sessionEndFds[2] = {-1, -1};
-volatile sig_atomic_t sessionEndPending = 0;
-
-void onSessionEndSignal(int sig)
-{
-    if (sessionEndPending) {
-        ::signal(sig, SIG_DFL);
-        ::raise(sig);
-        return;
-    }
-    sessionEndPending = 1;
-    const char c = 1;
-    const ssize_t written = ::write(sessionEndFds[1], &c, 1);
-    (void)written;
 }
 
 } // namespace
@@ -159,35 +135,13 @@ bool Form1::queryClose()
 
 void Form1::WatchSessionEnd()
 {
-    if (sessionEndFds[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sessionEndFds) != 0) {
-            sessionEndFds[0] = sessionEndFds[1] = -1;
-            return;
-        }
-        ::fcntl(sessionEndFds[1], F_SETFL, ::fcntl(sessionEndFds[1], F_GETFL) | O_NONBLOCK);
-        struct sigaction sa = {};
-        sa.sa_handler = onSessionEndSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &sa, nullptr);
-        ::sigaction(SIGHUP, &sa, nullptr);
-    }
-    const QString name = QStringLiteral("sessionEnd");
-    if (widget()->findChild<QSocketNotifier *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    // Owned by the window, so it goes with it.
-    auto *notifier = new QSocketNotifier(sessionEndFds[0], QSocketNotifier::Read, widget());
-    notifier->setObjectName(name);
-    QObject::connect(notifier, &QSocketNotifier::activated, widget(), [this] {
-        char buf[16];
-        while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
-        }
+    tk::watchSessionEnd(widget(), [this] {
         // A box of the start is open (its loop delivered this): the start finishes first, and
         // the end stays pending, so a second signal still stops a start that hangs.
         if (Starting)
-            return;
-        sessionEndPending = 0;
+            return false;
         ExitCommand_Click();
+        return true;
     });
 }
 
@@ -198,13 +152,8 @@ void Form1::load()
     Form1_Load();
     Starting = false;
     // A signal during the start, whether or not a box's loop has seen it yet.
-    if (sessionEndPending) {
-        char buf[16];
-        while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
-        }
-        sessionEndPending = 0;
+    if (tk::takePendingSessionEnd())
         ExitCommand_Click();
-    }
 }
 
 // ---- links --------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "toolkit/desktopwindow.h"
 #include "toolkit/image.h"
 #include "toolkit/keys.h"
 
@@ -34,6 +35,8 @@ protected:
     void changeEvent(QEvent *e) override
     {
         Surface::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange)
+            form_->applyTaskbarEntry();
         if (e->type() == QEvent::ActivationChange) {
             if (isActiveWindow())
                 form_->activated();
@@ -170,8 +173,25 @@ void Form::applyWindowFlags()
     window_->setWindowFlags(f);
     if (wasShown) {
         window_->setGeometry(g);
+        applyTaskbarEntry();
         window_->show();
     }
+}
+
+void Form::setShowInTaskbar(bool on)
+{
+    if (on == showInTaskbar_)
+        return;
+    showInTaskbar_ = on;
+    applyTaskbarEntry();
+}
+
+void Form::applyTaskbarEntry()
+{
+    // Nothing to tell before the window exists on the desktop; show() tells it then.
+    if (!window_->testAttribute(Qt::WA_WState_Created) && !window_->isVisible())
+        return;
+    setTaskbarEntry(window_.get(), showInTaskbar_ || window_->isMinimized());
 }
 
 void Form::setStayOnTop(bool on)
@@ -240,6 +260,8 @@ void Form::show()
         }
     }
     visible_ = true;
+    if (!showInTaskbar_ && !window_->isVisible())
+        setTaskbarEntry(window_.get(), false);
     window_->show();
 }
 

@@ -67,6 +67,11 @@ public:
     void setStayOnTop(bool on);
     bool stayOnTop() const;
 
+    // Whether the window has a task bar entry (on by default). A window without one gets one
+    // while it is minimised, since on this desktop the task bar is the only way back to it.
+    void setShowInTaskbar(bool on);
+    bool showInTaskbar() const { return showInTaskbar_; }
+
     void copyPropertiesFrom(const Control &other) override;
 
     // The key routing described above; public so that tests and the program's own key
@@ -92,6 +97,7 @@ private:
     friend class Window;
     friend class KeyRouter;
     void applyWindowFlags();
+    void applyTaskbarEntry();
     void syncGeometryFromWidget();
     bool routesKeysFrom(const QObject *focus) const;
 
@@ -105,6 +111,7 @@ private:
     bool keyPreview_ = false;
     bool shownOnce_ = false;
     bool stayOnTop_ = false;
+    bool showInTaskbar_ = true;
     bool syncing_ = false;
 };
 

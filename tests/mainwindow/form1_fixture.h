@@ -6,6 +6,7 @@
 #include "mainwindow/form1.h"
 #include "media/fakes.h"
 #include "tests/harness/environment.h"
+#include "tests/harness/lesson_files.h"
 #include "tests/harness/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,8 @@ inline QString setDat(const QMap<int, QString> &changes = {})
     return f.join(QLatin1Char('/')) + QLatin1Char('/');
 }
 
-inline QString record(const QString &english, const QString &chinese, double start, double end,
-                      const QString &done = QString())
-{
-    QString tokens = QStringLiteral("^");
-    for (const QString &w : english.split(QLatin1Char(' '))) {
-        if (tokens.size() > 1)
-            tokens += QStringLiteral(" ^");
-        tokens += w + QLatin1Char('$') + w.toLower() + QStringLiteral("$^");
-    }
-    return tokens + QLatin1Char('#') + chinese + QLatin1Char('#') + QString::number(start) + QLatin1Char('#') +
-           QString::number(end) + QStringLiteral("##") + done + QLatin1Char('#');
-}
-
-inline QString lessonText(const QStringList &records)
-{
-    return QLatin1Char('*') + records.join(QLatin1Char('*')) + QLatin1Char('*');
-}
+using harness::lessonText;
+using harness::record;
 
 // The panel of each mode, by its ModeIndex (element 0 stands for no mode).
 inline std::array<const tk::PictureBox *, 10> panelsByMode(const Form1 &f)
@@ -65,12 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        for (const BookEntry &b : BookCatalog()) {
-            QString list = QStringLiteral("^");
-            for (int k = 1; k <= b.count; ++k)
-                list += QStringLiteral("第%1课^").arg(k);
-            folder.writeGbk(QStringLiteral("SETTING/BookList/%1.dat").arg(b.BookName), list);
-        }
+        harness::writeCatalogueBookLists(folder);
         folder.writeGbk(QStringLiteral("Book/新英语900句/1.dat"),
                         lessonText({record("Good morning", "早上好", 0.5, 1.5), record("How are you", "你好吗", 2, 3),
                                     record("Fine thanks", "很好，谢谢", 3.5, 4.5, "1")}));

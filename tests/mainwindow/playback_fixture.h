@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1_fixture.h"
+#include "tests/harness/play_trace.h"
 
 #include <QStringList>
 
@@ -66,38 +67,13 @@ protected:
     }
 
     // Watches the player every 10 ms from now on; times are ms from the start of the watch.
-    class Trace {
+    class Trace : public harness::PlayTrace {
     public:
-        Trace(PlaybackTest &t, Form1 &f) : t_(t), f_(f), origin_(t.clock().nowMs()) { look(); }
-
-        // Runs the clock for ms, looking after every 10 ms.
-        void run(qint64 ms)
+        Trace(PlaybackTest &t, Form1 &f)
+            : PlayTrace(t.clock(), {[&t, &f] { return t.playing(f); }, [&t, &f] { return t.seconds(f); },
+                                    [&f] { return QString::number(f.SenIndex); }})
         {
-            for (qint64 done = 0; done < ms; done += 10) {
-                t_.clock().advance(10);
-                look();
-            }
         }
-        // Looks now, after the test itself did something.
-        void look()
-        {
-            const bool now = t_.playing(f_);
-            if (now != playing_) {
-                const qint64 at = t_.clock().nowMs() - origin_;
-                const QString where = QString::number(t_.seconds(f_), 'g', 6);
-                events << (now ? QStringLiteral("play %1 from %2 @%3").arg(f_.SenIndex).arg(where).arg(at)
-                               : QStringLiteral("stop at %1 @%2").arg(where).arg(at));
-            }
-            playing_ = now;
-        }
-
-        QStringList events;
-
-    private:
-        PlaybackTest &t_;
-        Form1 &f_;
-        qint64 origin_;
-        bool playing_ = false;
     };
 };
 

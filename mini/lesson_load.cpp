@@ -1,0 +1,218 @@
+// Loading a lesson: its recording chosen by the bar's book table and opened, its text read and
+// counted, its first sentence shown (and read), the page of the other views built, the mode
+// applied again. And the book list walk that fills the lesson list.
+#include "mini/form1.h"
+
+#include "core/book_catalog.h"
+#include "core/lesson_format.h"
+#include "core/recording.h"
+#include "mini/bar_rules.h"
+#include "mini/mini_books.h"
+#include "toolkit/modal.h"
+#include "core/paths.h"
+#include "core/values.h"
+
+#include <QFileInfo>
+
+namespace mini {
+
+namespace {
+
+// The page's wrap rule: a line that comes out wider than the page's text width stops sizing
+// itself and takes as many lines of its template's height as the width needs.
+void fitPageLine(tk::Label &line, const tk::Label &proto, double width)
+{
+    if (line.width() <= width)
+        return;
+    const long long lines = 1 + tk::IntDiv(line.width(), width);
+    line.setAutoSize(false);
+    line.setWordWrap(true);
+    line.move(line.left(), line.top(), width, static_cast<double>(lines) * proto.height());
+}
+
+} // namespace
+
+void Form1::FillLessonList()
+{
+    List1.clear();
+    for (const QString &title : ParseBookList(RichTextBox2.text()))
+        List1.addItem(title);
+}
+
+void Form1::fwa(const QString &book)
+{
+    if (!isMiniBook(book))
+        return;
+    Combo1.setText(book);
+    RichTextBox2.loadFile(tk::appPath(miniBookListPath(book)));
+    FillLessonList();
+    List1.setListIndex(List1.listCount() > 0 ? 0 : -1);
+}
+
+void Form1::Combo1_Click()
+{
+    const QString book = Combo1.text();
+    if (!isMiniBook(book))
+        return;
+    RichTextBox2.loadFile(tk::appPath(miniBookListPath(book)));
+    FillLessonList();
+    List1.setListIndex(List1.listCount() > 0 ? 0 : -1);
+    Timer3.setEnabled(true);
+}
+
+void Form1::Timer3_Timer()
+{
+    Timer3.setEnabled(false);
+    loadlesson();
+}
+
+void Form1::List1_MouseUp(int, int, double, double)
+{
+    if (List1.listIndex() < 0)
+        return;
+    loadlesson();
+    List1.setToolTipText(QStringLiteral("当前课程：") + List1.text());
+}
+
+void Form1::Command22_Click()
+{
+    const int next = List1.listIndex() + 1;
+    if (next >= List1.listCount())
+        return;
+    List1.setListIndex(next);
+    loadlesson();
+}
+
+void Form1::loadlesson()
+{
+    // A load asked for while the missing-recording box of another one is open (a deferred load
+    // coming due) runs once that load has finished, so two loads never interleave.
+    if (Loading) {
+        LoadAgain = true;
+        return;
+    }
+    Loading = true;
+    // Nothing of the old lesson may tick while the box is open.
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    VoicePause();
+
+    VoiceSet();
+    const QString book = Combo1.text();
+    const int n = List1.listIndex() + 1;
+    // A lesson without a recording of its own (a grouped book's lesson outside its ranges, no
+    // lesson selected) plays nothing, never the recording of the lesson before.
+    const QString recording = miniRecordingOf(book, n);
+    VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
+    VoiceOpen();
+    if (!recording.isEmpty() && recordingKind(book) == RecordingKind::Ordinary && !QFileInfo(VoiceFile).isFile())
+        tk::MsgBox(lesson::MissingRecordingText(), tk::vbOKOnly, QStringLiteral("Oravanta"));
+
+    const QString lessonPath = miniLessonPath(book, n);
+    if (lessonPath.isEmpty())
+        RichTextBox1.setText(QString());
+    else
+        RichTextBox1.loadFile(tk::appPath(lessonPath));
+    const QString text = RichTextBox1.text();
+    const int count = lessonSentenceCount(text);
+    Label4.setCaption(QString::number(count));
+    Label3.setCaption(QStringLiteral("0"));
+
+    RecEndPos = nextRecordMark(text, 0);
+    RecStartPos = 0;
+    if (count > 0) {
+        Command1_Click();
+    } else {
+        // No sentence: empty lines, nothing to read and nowhere to step.
+        RecEndPos = 0;
+        ty();
+    }
+    setPreviousEnabled(false);
+    setNextEnabled(count > 1);
+
+    BuildPage();
+    cc();
+
+    Loading = false;
+    if (LoadAgain) {
+        LoadAgain = false;
+        loadlesson();
+    }
+}
+
+void Form1::BuildPage()
+{
+    Label5.unloadAll();
+    Label6.unloadAll();
+    Label12.unloadAll();
+    Label8.unloadAll();
+    Line3.unloadAll();
+    Image2.unloadAll();
+    Label17.unloadAll();
+    Label18.unloadAll();
+
+    const QString text = RichTextBox1.text();
+    const int count = std::min(lessonSentenceCount(text), tk::ControlArray<tk::Label>::kMaxIndex);
+    const double W = Picture2.width() - 1100;
+    double bottom = Label8[0].top() + Label8[0].height();
+    Picture2.setHeight(Picture5.height());
+    int from = nextRecordMark(text, 0);
+    for (int i = 1; i <= count; ++i) {
+        const int to = nextRecordMark(text, from);
+        const QString record = recordBetween(text, from, to);
+        from = to;
+
+        Label5.load(i);
+        Label5[i].setCaption(record);
+
+        Label6.load(i);
+        tk::Label &english = Label6[i];
+        english.setCaption(lesson::TrimSpaces(lesson::EnglishPartOf(record)));
+        english.setTop(bottom + 115);
+        fitPageLine(english, Label6[0], W);
+        english.setVisible(true);
+        const double englishBottom = english.top() + english.height();
+
+        Label18.load(i);
+        Label18[i].move(Label18[0].left(), english.top() - 100, W, english.height() + 200);
+        Label18[i].setVisible(true);
+
+        Label12.load(i);
+        Label12[i].setCaption(QString::number(i) + QLatin1Char('.'));
+        Label12[i].move(i > 9 ? Label12[0].left() - 120 : Label12[0].left(), english.top(), Label12[i].width(),
+                        Label12[i].height());
+
+        Line3.load(i);
+        Line3[i].setPoints(english.left(), englishBottom + 30, english.left() + english.width(), englishBottom + 30);
+
+        Image2.load(i);
+        Image2[i].setTop(english.top() + 30);
+        Image2[i].setVisible(true);
+
+        Label8.load(i);
+        tk::Label &chinese = Label8[i];
+        chinese.setCaption(lesson::TrimSpaces(lesson::ParseSenRecord(record).ChinesePart));
+        chinese.setTop(englishBottom + 115);
+        fitPageLine(chinese, Label8[0], W);
+        chinese.setVisible(true);
+
+        Label17.load(i);
+        Label17[i].move(Label17[0].left(), englishBottom, W, chinese.height() + 270);
+        Label17[i].setVisible(true);
+
+        bottom = chinese.top() + chinese.height();
+        Picture2.setHeight(bottom + 130);
+    }
+
+    // The scroll range is a 16-bit value: a page whose excess does not fit keeps the last one.
+    VScroll1.setEnabled(true);
+    VScroll1.setMin(0);
+    const long long max = tk::roundHalfEven(Picture2.height() - Picture5.height());
+    if (max >= -32768 && max <= 32767)
+        VScroll1.setMax(static_cast<int>(max));
+    VScroll1.setValue(0);
+    if (VScroll1.max() < 1)
+        VScroll1.setEnabled(false);
+}
+
+} // namespace mini

@@ -1,0 +1,166 @@
+// The reading loop: a sentence is read by playing the recording from its start and pausing it
+// at its end; after the pause it is read again until the read count is reached, then the bar
+// moves to the next sentence, to the next lesson, and after the end lesson to the start
+// lesson, without end. Timer1 watches the reading, Timer2 is the pause; the poll turns itself
+// off before it starts the pause, and every reading turns the pause off, so the two never run
+// side by side.
+#include "mini/form1.h"
+
+#include "mini/loop_rules.h"
+#include "mini/mnset_record.h"
+#include "core/values.h"
+
+#include <cmath>
+
+namespace mini {
+
+namespace {
+
+constexpr int kPollMs = 30;
+
+} // namespace
+
+void Form1::startReading()
+{
+    Timer1.setInterval(kPollMs);
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(false);
+    VoiceSetPosition();
+    VoicePlay();
+}
+
+// A reading started by hand counts towards the read count of the sentence shown.
+void Form1::Command4_Click()
+{
+    if (tk::Val(Label4.caption()) < 1)
+        return;
+    startReading();
+}
+
+void Form1::ar6_click()
+{
+    Command4_Click();
+}
+
+void Form1::armEndPoll()
+{
+    // A poll every 30 ms alone would let up to 30 ms of the next sentence be heard: when the
+    // end comes before the next poll, the next poll is put at the end itself.
+    const double rate = usesMediaPlayer() && !NormalPlay.checked() ? kSlowRate : kNormalRate;
+    const double toEndMs = (SenEnd - VoicePosition) * (usesMediaPlayer() ? 1000.0 : 1.0) / rate;
+    int interval = kPollMs;
+    // Whole milliseconds, with seconds that are not exact in binary taken at their value.
+    if (std::isfinite(toEndMs) && toEndMs < kPollMs)
+        interval = std::max(1, static_cast<int>(std::ceil(toEndMs - 1e-6)));
+    if (interval != Timer1.interval())
+        Timer1.setInterval(interval);
+}
+
+void Form1::Timer1_Timer()
+{
+    VoiceGetPosition();
+    // A recording that ends before the sentence does counts as having reached its end.
+    if (VoicePosition < SenEnd && !VoiceEnded()) {
+        armEndPoll();
+        return;
+    }
+    Timer1.setEnabled(false);
+    VoicePause();
+    ++CurrentReadCount;
+    Timer2.setEnabled(true);
+}
+
+void Form1::Timer2_Timer()
+{
+    Timer2.setEnabled(false);
+    const int readCount = tk::CInt(tk::Val(Combo2.text()));
+    switch (repeatStep(CurrentReadCount, readCount, Command1.enabled())) {
+    case RepeatStep::ReadAgain:
+        startReading();
+        break;
+    case RepeatStep::NextSentence:
+        Command1_Click();
+        break;
+    case RepeatStep::NextLesson: {
+        const bool endLesson = mnsetTitle(List1.text()) == mnsetTitle(Combo6.text());
+        const int next = nextLessonIndex(List1.listIndex(), List1.listCount(), endLesson, HN);
+        if (next < 0)
+            break;
+        List1.setListIndex(next);
+        loadlesson();
+        break;
+    }
+    }
+}
+
+void Form1::ar10_click()
+{
+    if (AR10.caption() == QStringLiteral("暂停")) {
+        AR10.setCaption(QStringLiteral("继续"));
+        // A pause already running still ends in the repeat step.
+        Timer1.setEnabled(false);
+        VoicePause();
+        return;
+    }
+    AR10.setCaption(QStringLiteral("暂停"));
+    Timer1.setInterval(kPollMs);
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(false);
+    VoicePlay();
+}
+
+// Under the backup engine the two items only move their marks.
+void Form1::setPlayRate(bool normal)
+{
+    NormalPlay.setChecked(normal);
+    SlowPlay.setChecked(!normal);
+    if (usesMediaPlayer())
+        if (media::Player *p = mediaPlayer())
+            p->setRate(normal ? kNormalRate : kSlowRate);
+}
+
+void Form1::NormalPlay_click()
+{
+    setPlayRate(true);
+}
+
+void Form1::SlowPlay_click()
+{
+    setPlayRate(false);
+}
+
+void Form1::setnum(const QString &count)
+{
+    Combo2.setText(count);
+    CurrentReadCount = 0;
+    if (ModeIndex == 1)
+        SenReadCount = tk::CInt(tk::Val(count));
+    else if (ModeIndex == 2)
+        AllReadCount = tk::CInt(tk::Val(count));
+}
+
+void Form1::settime(const QString &pause)
+{
+    Combo3.setText(pause);
+    if (ModeIndex == 1)
+        SenReadGap = tk::CInt(tk::Val(pause));
+    else if (ModeIndex == 2)
+        AllReadGap = tk::CInt(tk::Val(pause));
+    Timer2.setInterval(pauseInterval(Combo3.text()));
+}
+
+void Form1::Combo2_Click()
+{
+    setnum(Combo2.text());
+    if (ModeIndex == 1)
+        Text2.setFocus();
+}
+
+void Form1::Combo3_Click()
+{
+    settime(Combo3.text());
+    if (ModeIndex == 1)
+        Text2.setFocus();
+}
+
+} // namespace mini

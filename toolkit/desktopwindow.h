@@ -1,0 +1,15 @@
+// What a desktop window says about itself to the window manager beyond Qt's own flags. Under
+// X11 these are EWMH window states; on any other platform plugin (offscreen included) there is
+// nothing to tell and the calls do nothing.
+#pragma once
+
+class QWidget;
+
+namespace tk {
+
+// Whether the top-level window has an entry in the task bar and the pager
+// (_NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER cleared or set). Before the window
+// is first shown the state is written onto it, afterwards the window manager is asked.
+void setTaskbarEntry(QWidget *window, bool shown);
+
+} // namespace tk

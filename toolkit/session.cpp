@@ -1,0 +1,78 @@
+#include "toolkit/session.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+
+// The signal handler only writes to a socket pair, whose other end the GUI thread watches.
+int sessionEndFds[2] = {-1, -1};
+volatile sig_atomic_t sessionEndPending = 0;
+
+void onSessionEndSignal(int sig)
+{
+    if (sessionEndPending) {
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    sessionEndPending = 1;
+    const char c = 1;
+    const ssize_t written = ::write(sessionEndFds[1], &c, 1);
+    (void)written;
+}
+
+void drainWakeUps()
+{
+    char buf[16];
+    while (::recv(sessionEndFds[0], buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+}
+
+} // namespace
+
+void watchSessionEnd(QObject *context, std::function<bool()> onEnd)
+{
+    if (sessionEndFds[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sessionEndFds) != 0) {
+            sessionEndFds[0] = sessionEndFds[1] = -1;
+            return;
+        }
+        ::fcntl(sessionEndFds[1], F_SETFL, ::fcntl(sessionEndFds[1], F_GETFL) | O_NONBLOCK);
+        struct sigaction sa = {};
+        sa.sa_handler = onSessionEndSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &sa, nullptr);
+        ::sigaction(SIGHUP, &sa, nullptr);
+    }
+    const QString name = QStringLiteral("sessionEnd");
+    if (context->findChild<QSocketNotifier *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // Owned by the context, so it goes with it.
+    auto *notifier = new QSocketNotifier(sessionEndFds[0], QSocketNotifier::Read, context);
+    notifier->setObjectName(name);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [onEnd = std::move(onEnd)] {
+        drainWakeUps();
+        if (onEnd())
+            sessionEndPending = 0;
+    });
+}
+
+bool takePendingSessionEnd()
+{
+    if (!sessionEndPending || sessionEndFds[0] < 0)
+        return false;
+    drainWakeUps();
+    sessionEndPending = 0;
+    return true;
+}
+
+} // namespace tk
