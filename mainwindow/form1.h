@@ -181,7 +181,6 @@ private:
     // Follows Ctrl through the mouse events too.
     std::unique_ptr<QObject> CtrlWatcher;
     bool Exiting = false;
-    bool Starting = false;
 
 public:
     // ==== playback (playback/) ===================================================================

@@ -135,25 +135,12 @@ bool Form1::queryClose()
 
 void Form1::WatchSessionEnd()
 {
-    tk::watchSessionEnd(widget(), [this] {
-        // A box of the start is open (its loop delivered this): the start finishes first, and
-        // the end stays pending, so a second signal still stops a start that hangs.
-        if (Starting)
-            return false;
-        ExitCommand_Click();
-        return true;
-    });
+    tk::watchSessionEnd(widget(), [this] { ExitCommand_Click(); });
 }
 
 void Form1::load()
 {
-    WatchSessionEnd();
-    Starting = true;
-    Form1_Load();
-    Starting = false;
-    // A signal during the start, whether or not a box's loop has seen it yet.
-    if (tk::takePendingSessionEnd())
-        ExitCommand_Click();
+    tk::startWatchingSessionEnd(widget(), [this] { Form1_Load(); }, [this] { ExitCommand_Click(); });
 }
 
 // ---- links --------------------------------------------------------------------------------------

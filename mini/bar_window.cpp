@@ -125,23 +125,12 @@ bool Form1::queryClose()
 
 void Form1::WatchSessionEnd()
 {
-    tk::watchSessionEnd(widget(), [this] {
-        // The start's missing-recording box is open: the start finishes first.
-        if (Starting)
-            return false;
-        exitBar();
-        return true;
-    });
+    tk::watchSessionEnd(widget(), [this] { exitBar(); });
 }
 
 void Form1::load()
 {
-    WatchSessionEnd();
-    Starting = true;
-    Form1_Load();
-    Starting = false;
-    if (tk::takePendingSessionEnd())
-        exitBar();
+    tk::startWatchingSessionEnd(widget(), [this] { Form1_Load(); }, [this] { exitBar(); });
 }
 
 // ---- below the visible part ----------------------------------------------------------------

@@ -279,7 +279,6 @@ private:
     void exitBar();
 
     bool VoiceWasPlaying = false; // the recording was heard playing since the last play
-    bool Starting = false;
     bool Loading = false;
     bool LoadAgain = false;
     bool Exiting = false;

@@ -15,6 +15,8 @@ namespace {
 // The signal handler only writes to a socket pair, whose other end the GUI thread watches.
 int sessionEndFds[2] = {-1, -1};
 volatile sig_atomic_t sessionEndPending = 0;
+// A watched start is running: an end waits for it.
+int startsRunning = 0;
 
 void onSessionEndSignal(int sig)
 {
@@ -38,7 +40,7 @@ void drainWakeUps()
 
 } // namespace
 
-void watchSessionEnd(QObject *context, std::function<bool()> onEnd)
+void watchSessionEnd(QObject *context, std::function<void()> onEnd)
 {
     if (sessionEndFds[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sessionEndFds) != 0) {
@@ -61,18 +63,26 @@ void watchSessionEnd(QObject *context, std::function<bool()> onEnd)
     notifier->setObjectName(name);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [onEnd = std::move(onEnd)] {
         drainWakeUps();
-        if (onEnd())
-            sessionEndPending = 0;
+        // The end stays pending, so a second signal still stops a start that hangs.
+        if (startsRunning > 0)
+            return;
+        sessionEndPending = 0;
+        onEnd();
     });
 }
 
-bool takePendingSessionEnd()
+void startWatchingSessionEnd(QObject *context, const std::function<void()> &start, std::function<void()> onEnd)
 {
-    if (!sessionEndPending || sessionEndFds[0] < 0)
-        return false;
-    drainWakeUps();
-    sessionEndPending = 0;
-    return true;
+    watchSessionEnd(context, onEnd);
+    ++startsRunning;
+    start();
+    --startsRunning;
+    // A signal during the start, whether or not a box's loop has seen it yet.
+    if (sessionEndPending && sessionEndFds[0] >= 0) {
+        drainWakeUps();
+        sessionEndPending = 0;
+        onEnd();
+    }
 }
 
 } // namespace tk

@@ -10,13 +10,13 @@ class QObject;
 namespace tk {
 
 // Runs onEnd on the GUI thread when the session ends, for as long as context lives; watching
-// with the same context again changes nothing. onEnd answers false to leave the end pending
-// (the program is still starting, inside a message box's loop): takePendingSessionEnd() hands
-// it over later. A second signal while an end is pending (a window that no longer answers)
-// ends the process the default way.
-void watchSessionEnd(QObject *context, std::function<bool()> onEnd);
+// with the same context again changes nothing. A second signal while an end still waits to be
+// handled (a window that no longer answers) ends the process the default way.
+void watchSessionEnd(QObject *context, std::function<void()> onEnd);
 
-// Whether an end of the session came that no handler has taken; it is taken now.
-bool takePendingSessionEnd();
+// Runs start with the session watched from its first step. An end that comes during start
+// (delivered inside a message box's loop) waits until start has returned and then runs onEnd;
+// every later end runs it at once.
+void startWatchingSessionEnd(QObject *context, const std::function<void()> &start, std::function<void()> onEnd);
 
 } // namespace tk
