@@ -2,8 +2,8 @@
 // timers of the start, and the options read from Set.dat.
 #pragma once
 
-#include "core/richtext.h"
 #include "core/learn_mode.h"
+#include "core/richtext.h"
 #include "core/set_record.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
