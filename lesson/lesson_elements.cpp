@@ -21,7 +21,7 @@ void underline(tk::Line &line, const tk::Label &label)
 
 void Form1::BuildLessonElements()
 {
-    // 1. The previous lesson's elements go, every array alike, so that a build that stopped
+    // The previous lesson's elements go, every array alike, so that a build that stopped
     // half-way cannot leave elements behind that the next one would fail to load.
     BasicLabel.unloadAll();
     EnglishTextLabel.unloadAll();
@@ -43,7 +43,7 @@ void Form1::BuildLessonElements()
     int j = 0;
     const double fullTextLimit = AllWordMainPicture.width() - 300;
     for (int i = 1; i <= n; ++i) {
-        // 1-2. The record, and the done count.
+        // The record, and the done count.
         const QString &record = records[i - 1];
         BasicLabel.load(i);
         BasicLabel[i].setCaption(record);
@@ -51,7 +51,7 @@ void Form1::BuildLessonElements()
         if (rec.DoneFlag == QStringLiteral("1"))
             ++done;
 
-        // 3. The English line is every token's shown text joined.
+        // The English line is every token's shown text joined.
         const QStringList tokens = lesson::SplitTokens(lesson::EnglishPartOf(record));
         QString english;
         for (const QString &t : tokens)
@@ -63,14 +63,14 @@ void Form1::BuildLessonElements()
         e.setCaption(english);
         Label3.load(i);
 
-        // 4. Under the previous sentence's Chinese line (the template's for sentence 1).
+        // Under the previous sentence's Chinese line (the template's for sentence 1).
         const tk::Label &above = ChineseTextLabel[i - 1];
         e.setTop(above.top() + above.height() + 60);
         e.setVisible(true);
         if (WrapLabel(e, TextLineWidth, EnglishTextLabel[0]))
             e.zOrder(0);
 
-        // 5. One full-text label per token, flowing on from the label before it: the template
+        // One full-text label per token, flowing on from the label before it: the template
         // for the lesson's first token, the previous sentence's end marker after that.
         for (const QString &token : tokens) {
             if (j + 2 > lesson::kMaxFullTextLabels)
@@ -104,7 +104,7 @@ void Form1::BuildLessonElements()
             AllWordLine[j].zOrder(0);
         }
 
-        // 6. The hidden end marker, overlapping the last 15 twips of the sentence's last token.
+        // The hidden end marker, overlapping the last 15 twips of the sentence's last token.
         ++j;
         AllWordTextLabel.load(j);
         tk::Label &marker = AllWordTextLabel[j];
@@ -117,11 +117,11 @@ void Form1::BuildLessonElements()
         AllWordLine.load(j);
         underline(AllWordLine[j], marker);
 
-        // 7. The underline of the English line; the display shows the current one.
+        // The underline of the English line; the display shows the current one.
         SenLine.load(i);
         underline(SenLine[i], e);
 
-        // 8. The Chinese line under the English.
+        // The Chinese line under the English.
         ChineseTextLabel.load(i);
         tk::Label &c = ChineseTextLabel[i];
         c.setAutoSize(true);
@@ -130,7 +130,7 @@ void Form1::BuildLessonElements()
         c.setVisible(true);
         WrapLabel(c, TextLineWidth, ChineseTextLabel[0]);
 
-        // 9-10. The full text's Chinese line, and the cover of the translation view's.
+        // The full text's Chinese line, and the cover of the translation view's.
         AllChineseLabel.load(i);
         AllChineseLabel[i].setCaption(rec.ChinesePart);
         ChinesePointLabel.load(i);
@@ -138,10 +138,10 @@ void Form1::BuildLessonElements()
         cover.move(cover.left(), c.top() - 45, c.width(), c.height() + 90);
         cover.setVisible(true);
 
-        // 11. The page ends 90 below the last Chinese line.
+        // The page ends 90 below the last Chinese line.
         MainPicture.setHeight(c.top() + c.height() + 90);
 
-        // 12-13. The speaker icon, and the full text's per-sentence icons and number.
+        // The speaker icon, and the full text's per-sentence icons and number.
         HornImage.load(i);
         HornImage[i].setTop(e.top() + 15);
         HornImage[i].setVisible(true);

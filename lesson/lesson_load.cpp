@@ -34,7 +34,7 @@ bool fileExists(const QString &relativePath)
 
 void Form1::LoadLesson()
 {
-    // 2. Whether the lesson can be opened is decided before anything changes. A missing file,
+    // Whether the lesson can be opened is decided before anything changes. A missing file,
     // one that cannot be read and one without a sentence all keep the lesson that is open,
     // exactly as it is: its sentence, its pages and its reading under way. Read into a store of
     // its own, so a refused file leaves nothing behind.
@@ -68,23 +68,23 @@ void Form1::LoadLesson()
     for (tk::Timer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7})
         t->setEnabled(false);
 
-    // 1. Every load starts with the media panel's play button hidden.
+    // Every load starts with the media panel's play button hidden.
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
 
-    // 3.
+    // The lesson a later open that is refused goes back to.
     LastLessonNodeIndex = LessonNodeIndex;
     LastLessonNum = LessonNum;
     LastBookName = BookName;
 
-    // 4-5. Both pages at their tops, with the widths the new lines wrap in.
+    // Both pages at their tops, with the widths the new lines wrap in.
     MoveImage.setTop(255);
     MainPicture.move(0, 0, TextPicture.width() - 300, MainPicture.height());
     AllWordMainPicture.move(0, 0, AllWordTextPicture.width() - 300, AllWordMainPicture.height());
     AllWordMoveImage.setTop(255);
     TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
 
-    // 6. The records are read from the first "*" to the last; what stands around them is
+    // The records are read from the first "*" to the last; what stands around them is
     // no record, and is kept for the saves.
     const lesson::LessonFrame frame = lesson::FrameLessonText(text);
     LessonRichTextBox.setText(text);
@@ -92,21 +92,21 @@ void Form1::LoadLesson()
     LessonTextBefore = frame.before;
     LessonTextAfter = frame.after;
 
-    // 7-8. The recording by the book's sound rule; a grouped book's lesson outside its table
+    // The recording by the book's sound rule; a grouped book's lesson outside its table
     // has none.
     VoiceSet();
     const QString recording = lesson::RecordingOf(BookName, LessonNum);
     VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
     VoiceOpen();
 
-    // 9. The load goes on once the learner has closed the box.
+    // The load goes on once the learner has closed the box.
     if (const auto notice = lesson::MissingRecordingMessage(BookName, LessonNum, fileExists))
         tk::MsgBox(notice->text, tk::vbOKOnly | tk::vbInformation, notice->title);
 
-    // 10. The done count grows while the elements are built.
+    // The done count grows while the elements are built.
     WriteCountLabel.setCaption(QStringLiteral("0"));
 
-    // 11. The title: the node's path after the book.
+    // The title: the node's path after the book.
     QString title;
     if (tk::Node *node = TreeView1.nodes().item(LessonNodeIndex)) {
         const QString full = node->fullPath();
@@ -118,14 +118,13 @@ void Form1::LoadLesson()
     Label1[Label1Index::FullTextTitle].setCaption(Label1[Label1Index::TranslationTitle].caption());
     Label1[Label1Index::MediaTitle].setCaption(Label1[Label1Index::FullTextTitle].caption());
 
-    // 12. The book's results: a missing or unreadable file gives none, never the previous
+    // The book's results: a missing or unreadable file gives none, never the previous
     // book's.
     List3.clear();
     LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
     for (const QString &line : practice::ResultsText::parse(LessonResultsRichTextBox.text()).lessonLoadLines())
         List3.addItem(line);
 
-    // 13-15.
     LessonTextLen = static_cast<int>(LessonText.size());
     SenCountLabel.setCaption(QString::number(lesson::SplitLessonText(LessonText).size()));
     // The note box still shows the previous lesson's note: the display binds it again.
@@ -135,7 +134,7 @@ void Form1::LoadLesson()
     LoadedBookName = BookName;
     LoadedLessonNum = LessonNum;
 
-    // 16-17. The full text's layout by its show-Chinese option.
+    // The full text's layout by its show-Chinese option.
     if (tk::textEqualsNumber(AllChineseCheck, 0)) {
         loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, false);
         if (isTextModeBook(BookName))
@@ -150,7 +149,7 @@ void Form1::LoadLesson()
     }
     UpdateScrollBars();
 
-    // 18-20. The start sentence; the display then sets the buttons fully from it.
+    // The start sentence; the display then sets the buttons fully from it.
     SenIndex = LastSenIndex;
     const int n = SenCountLabel.caption().toInt();
     for (tk::CommandButton *b : nextButtons())
@@ -165,7 +164,7 @@ void Form1::LoadLesson()
     SenPlaySound();
     ApplyMode();
 
-    // 21-23. The dictation progress: the fill slides in from the left, out of sight with
+    // The dictation progress: the fill slides in from the left, out of sight with
     // nothing done and filling the bar with every sentence done.
     const int done = WriteCountLabel.caption().toInt();
     Label1[Label1Index::DictationProgress].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
@@ -173,13 +172,12 @@ void Form1::LoadLesson()
     Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
     WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
 
-    // 24.
     const lesson::MediaRange range = lesson::MediaRangeOf(
         LessonText, SenStart, Option3.value() ? lesson::EngineUnit::Milliseconds : lesson::EngineUnit::Seconds);
     MediaStart = range.MediaStart;
     MediaLength = range.MediaLength;
 
-    // 25. Revealed sentences are covered again.
+    // Revealed sentences are covered again.
     if (tk::textEqualsNumber(PointMode, 1))
         PointChinese();
     else if (tk::textEqualsNumber(PointMode, 2))
@@ -187,10 +185,9 @@ void Form1::LoadLesson()
     else if (tk::textEqualsNumber(PointMode, 3))
         PointEnglishChinese();
 
-    // 26.
     WriteText.setText(QString());
 
-    // 27. Media mode plays on from the opened sentence.
+    // Media mode plays on from the opened sentence.
     if (ModeIndex == LearnMode::Media) {
         ReadTimer.setEnabled(false);
         AllReadTimer.setEnabled(true);
@@ -200,18 +197,16 @@ void Form1::LoadLesson()
         VideoReadCommand_Click();
     }
 
-    // 28.
     SetPos();
     SetCurrentWord();
     SetWordCommand();
     SetAllSetPos();
 
-    // 29.
     Picture13.setLeft(width() - Picture13.width() - 700);
     Picture13.setTop(1800);
     Picture14.setLeft(width() - Picture14.width() - 600);
 
-    // 30. Sentence numbers or speaker icons in the full text, by the number switch's caption.
+    // Sentence numbers or speaker icons in the full text, by the number switch's caption.
     if (Form2.ShowIndex.enabled()) {
         const bool numbers = Form2.ShowIndex.caption() == QStringLiteral("隐藏句子序号");
         for (int i = 1; i <= n; ++i) {

@@ -44,7 +44,7 @@ void flow(tk::ControlArray<tk::Label> &labels, int k, double margin, double rowS
 
 void Form1::SetSenWord()
 {
-    // 1. Every pool item hidden; the sentence labels back to the template's colour, pointer and
+    // Every pool item hidden; the sentence labels back to the template's colour, pointer and
     // size, so nothing of the last sentence stays.
     const tk::Label &senTemplate = SenWordLabel[0];
     for (int i = 1; i <= kWordPoolSize; ++i) {
@@ -62,7 +62,7 @@ void Form1::SetSenWord()
                 l->setVisible(false);
     }
 
-    // 2. The tokens of the record's English part; the pools hold the first 200.
+    // The tokens of the record's English part; the pools hold the first 200.
     const tk::Label *recordLabel = BasicLabel.at(SenIndex);
     const QString record = recordLabel ? recordLabel->caption() : QString();
     const QStringList tokens = lesson::SenPanelTokens(lesson::EnglishPartOf(record));
@@ -70,7 +70,7 @@ void Form1::SetSenWord()
     const double senMargin = SenModePicture.width() - 300;
     const double videoMargin = Picture2.width() - 300;
 
-    // 3. Token by token.
+    // Token by token.
     WordLabelIndex = 0;
     for (const QString &token : tokens) {
         const int k = WordLabelIndex + 1;
@@ -143,7 +143,6 @@ void Form1::SetSenWord()
         }
     }
 
-    // 4-5.
     SetEnglishSubtitleStrip();
     SenWordCount = WordLabelIndex;
 }

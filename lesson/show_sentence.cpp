@@ -48,12 +48,12 @@ void Form1::ShowSen()
     // very one, when the same sentence is shown again).
     CommitSenNote();
 
-    // 3. An index outside the lesson shows sentence 1; repaired first, so that only the markers
+    // An index outside the lesson shows sentence 1; repaired first, so that only the markers
     // up to the sentence shown turn blue.
     if (SenIndex < 1 || SenIndex > n)
         SenIndex = 1;
 
-    // 1. The media timeline.
+    // The media timeline.
     const int pending = Label3[0].backColor();
     for (int i = 1; i <= n; ++i)
         if (tk::Label *m = Label3.at(i))
@@ -62,17 +62,16 @@ void Form1::ShowSen()
         if (tk::Label *m = Label3.at(i))
             m->setBackColor(kMarkerReached);
 
-    // 2.
     LastCueWord.clear();
 
-    // 4. Only the current sentence is underlined in the translation view.
+    // Only the current sentence is underlined in the translation view.
     for (int i = 1; i <= n; ++i)
         if (tk::Line *l = SenLine.at(i))
             l->setVisible(false);
     if (tk::Line *l = SenLine.at(SenIndex))
         l->setVisible(true);
 
-    // 5. The record; times in the unit of the engine in use.
+    // The record; times in the unit of the engine in use.
     const tk::Label *recordLabel = BasicLabel.at(SenIndex);
     const lesson::SenRecord rec = lesson::ParseSenRecord(recordLabel ? recordLabel->caption() : QString());
     const double unit = Option3.value() ? 1000.0 : 1.0;
@@ -81,7 +80,7 @@ void Form1::ShowSen()
     SenNote = rec.NotePart;
     SenWriteDone = rec.DoneFlag;
 
-    // 6-12. The texts of every one-sentence panel.
+    // The texts of every one-sentence panel.
     const tk::Label *english = EnglishTextLabel.at(SenIndex);
     const tk::Label *chinese = ChineseTextLabel.at(SenIndex);
     SenEnglishTextLabel.setCaption(english ? english->caption() : QString());
@@ -97,7 +96,7 @@ void Form1::ShowSen()
     FillSenNote(lesson::TrimSpaces(SenNote));
     NoneNotePicture.setVisible(SenChineseCheck == 1 && SenNoteText.text().isEmpty());
 
-    // 13-15. The hint state starts afresh.
+    // The hint state starts afresh.
     WriteWordText.setText(QString());
     WordCuePicture.setVisible(false);
     CueLevel = 0;
@@ -106,7 +105,7 @@ void Form1::ShowSen()
     LastSenIndex = SenIndex;
     WriteDoneCuePicture.setVisible(SenWriteDone == QStringLiteral("1"));
 
-    // 16-24. Wrap widths, wrapping and the vertical layout; each step reads sizes the ones
+    // Wrap widths, wrapping and the vertical layout; each step reads sizes the ones
     // before it set.
     SenLineWidth = static_cast<float>(TextPicture.width() - 800);
     WrapLabel(SenEnglishTextLabel, SenLineWidth, Label1[Label1Index::EnglishLineProbe]);
@@ -136,7 +135,7 @@ void Form1::ShowSen()
     spelling.setTop(WriteText.top() + Label1[Label1Index::EnglishLineProbe].height() / 2 - spelling.height() / 2);
     Label1[Label1Index::SpellingMark].setTop(spelling.top() - 60);
 
-    // 25-31. Counters, the dictation score and the Chinese copies.
+    // Counters, the dictation score and the Chinese copies.
     const QString position = QStringLiteral("%1 / %2").arg(SenIndex).arg(shownCount);
     for (int i : {Label1Index::SentenceCounter, Label1Index::SpellingCounter, Label1Index::RecallCounter})
         Label1[i].setCaption(position);
@@ -157,7 +156,7 @@ void Form1::ShowSen()
     ClickWordChineseLabel.setHeight(SenChineseLabel.height());
     ClickWordChineseLabel.setTop(SenChineseLabel.top());
 
-    // 32. The full text: the sentence's labels are those after the previous sentence's end
+    // The full text: the sentence's labels are those after the previous sentence's end
     // marker up to its own; they are underlined, that marker included.
     const int m = AllWordTextLabel.ubound();
     for (int k = 1; k <= m; ++k)
@@ -183,7 +182,7 @@ void Form1::ShowSen()
         break;
     }
 
-    // 33-34. The dictation box on the first blank; the views follow the sentence except the
+    // The dictation box on the first blank; the views follow the sentence except the
     // one the learner is looking at.
     WriteWordIndex = 0;
     WriteWordText.setVisible(true);
@@ -193,7 +192,7 @@ void Form1::ShowSen()
     if (ModeIndex != LearnMode::FullText)
         AllWordScrollToWord();
 
-    // 35-37. The media panel: the Chinese subtitle, then the strips stacked above the 880 twips
+    // The media panel: the Chinese subtitle, then the strips stacked above the 880 twips
     // of the play controls, the video area taking what is left.
     VideoChineseLabel.setCaption(SenChineseLabel.caption());
     WrapLabel(VideoChineseLabel, SenLineWidth, Label1[55]);
@@ -210,7 +209,7 @@ void Form1::ShowSen()
     Picture8.setHeight(atLeastZero(h - 880 - Picture2.height() - Picture8.top() - Picture3.height()));
     Picture9.setTop(static_cast<double>(tk::IntDiv(Picture8.height(), 2) - tk::IntDiv(Picture9.height(), 2) + 60));
 
-    // 38-39. The step buttons follow the index; the media pair copies the sentence panel's.
+    // The step buttons follow the index; the media pair copies the sentence panel's.
     for (tk::CommandButton *b : backButtons())
         b->setEnabled(SenIndex > 1);
     for (tk::CommandButton *b : nextButtons())
@@ -222,11 +221,10 @@ void Form1::ShowSen()
     Label1[Label1Index::RecallCounter].setLeft(counter.left());
     Label1[Label1Index::SpellingCounter].setLeft(counter.left());
 
-    // 40. The default engine's player window lies over the video area.
+    // The default engine's player window lies over the video area.
     if (!Option3.value())
         VoiceForm.move(left() + VideoModePicture.left() + 75, top() + 1920, Picture8.width(), Picture8.height());
 
-    // 41-42.
     EnglishCheckImage.setTop(670 + Label1[Label1Index::EnglishLineProbe].height() / 2 - EnglishCheckImage.height() / 2);
     Label1[3].setTop(EnglishCheckImage.top());
     BlankCount = 0;

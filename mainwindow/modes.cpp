@@ -90,7 +90,7 @@ void Form1::ApplyMode()
     const bool backup = Option3.value();
     const bool video = lesson::IsVideoBook(BookName);
 
-    // 1. One panel shown; the others hidden, in a fixed order.
+    // One panel shown; the others hidden, in a fixed order.
     if (LearnMode::isValid(ModeIndex)) {
         tk::PictureBox *const byMode[] = {nullptr,
                                           &AllWordModePicture,
@@ -119,12 +119,11 @@ void Form1::ApplyMode()
         }
     }
 
-    // 2-3.
     WordPicture.setVisible(false);
     WordCuePicture.setVisible(false);
     PlaceLessonTree();
 
-    // 4. The backup engine draws a video book's picture on the media panel in mode 5 and in the
+    // The backup engine draws a video book's picture on the media panel in mode 5 and in the
     // floating box everywhere else.
     if (backup && video) {
         const bool media = ModeIndex == LearnMode::Media;
@@ -134,7 +133,7 @@ void Form1::ApplyMode()
         Picture13.setVisible(false);
     }
 
-    // 5-7. Each runs even when one before it failed.
+    // Each runs even when one before it failed.
     guarded([&] {
         if (backup)
             return;

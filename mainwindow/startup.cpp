@@ -32,7 +32,7 @@ QString DpiWarningText()
 
 void Form1::Form1_Load()
 {
-    // 1. Template fonts; the pools copy them next.
+    // Template fonts; the pools copy them next.
     guarded([&] { WordPronTextLabel.setFontName(QStringLiteral("pron")); });
     guarded([&] { SenWordLabel[0].setFontName(QStringLiteral("Arial")); });
     guarded([&] { CueWordTextLabel.setFontName(QStringLiteral("Arial")); });
@@ -56,7 +56,7 @@ void Form1::Form1_Load()
         }
     });
 
-    // 2. The word-label pools.
+    // The word-label pools.
     guarded([&] {
         for (int i = 1; i <= kWordPoolSize; ++i) {
             SenWordLabel.load(i);
@@ -70,27 +70,26 @@ void Form1::Form1_Load()
         }
     });
 
-    // 3. The layout is made for 96 dpi.
+    // The layout is made for 96 dpi.
     guarded([&] {
         if (tk::screenDpiX() != 96)
             tk::MsgBox(DpiWarningText(), tk::vbOKOnly, QStringLiteral("Oravanta"));
     });
 
-    // 4. The dictionary text.
+    // The dictionary text.
     guarded([&] {
         WordRichTextBox.loadFile(tk::appPath(QStringLiteral("\\lib.dll")));
         DictText = WordRichTextBox.text();
         DictIndex = practice::Dictionary::parse(DictText);
     });
 
-    // 5.
     guarded([&] {
         WordTokenPos = 0;
         CurrentWordLabelIndex = 0;
         CtrlDown = false;
     });
 
-    // 6. Only the items of the values read from Set.dat end checked.
+    // Only the items of the values read from Set.dat end checked.
     guarded([&] {
         Form2.SetPlayMode1.setChecked(false);
         Form2.SetPlayMode2.setChecked(false);
@@ -112,16 +111,15 @@ void Form1::Form1_Load()
             m->setChecked(false);
     });
 
-    // 7. The hidden controls' strip above the visible area.
+    // The hidden controls' strip above the visible area.
     guarded([&] { SoftPicture.setTop(-700); });
 
-    // 8.
     guarded([&] {
         setWidth(12120);
         setHeight(9075);
     });
 
-    // 9. Start values that Set.dat overwrites where its fields can be read.
+    // Start values that Set.dat overwrites where its fields can be read.
     guarded([&] {
         WriteEnglishCheck = 0;
         WriteChineseCheck = 1;
@@ -130,7 +128,7 @@ void Form1::Form1_Load()
         FontLevel = 0;
     });
 
-    // 10. The recorder.
+    // The recorder.
     guarded([&] {
         MMControl1.Notify = false;
         MMControl1.Wait = true;
@@ -141,34 +139,30 @@ void Form1::Form1_Load()
         MMControl1.setCommand(QStringLiteral("open"));
     });
 
-    // 11.
     guarded([&] {
         MainPicture.setBackColor(TextPicture.backColor());
         SenNoteText.setBackColor(TextPicture.backColor());
     });
 
-    // 12.
     guarded([&] { ReadSetDat(); });
 
-    // 13. Tabs 4 and 7 share a Left, so the marker is right before step 25 swaps them.
+    // Tabs 4 and 7 share a Left, so the marker is right before ApplySetDatWriteMode swaps the modes.
     guarded([&] {
         if (LearnMode::isValid(ModeIndex))
             CurrentSelectImage.setLeft(TabImage[ModeIndex].left());
     });
 
-    // 14.
     guarded([&] { SetFocusTimer.setEnabled(true); });
 
-    // 15. From the fixed catalogue, not the tree.
+    // From the fixed catalogue, not the tree.
     guarded([&] { GetBookLesson(); });
 
-    // 16. The tree must stand before the load: the load takes the lesson title from it.
+    // The tree must stand before the load: the load takes the lesson title from it.
     guarded([&] { BuildLessonTree(); });
 
-    // 17. The full text is laid out by this flag during the load.
+    // The full text is laid out by this flag during the load.
     guarded([&] { ApplySetDatAllChinese(); });
 
-    // 18.
     guarded([&] { LoadLesson(); });
     // A saved lesson that cannot be opened opens nothing; the learner still gets the saved
     // mode's panel beside the tree, not an empty window.
@@ -177,10 +171,10 @@ void Form1::Form1_Load()
             ApplyMode();
     });
 
-    // 19. The load has just reset the page offsets.
+    // The load has just reset the page offsets.
     guarded([&] { ApplySetDatOffsets(); });
 
-    // 20. The free-spelling lines.
+    // The free-spelling lines.
     guarded([&] {
         if (WriteEnglishCheck == 0) {
             loadCheckPicture(EnglishCheckImage, CheckPicture::Check, false);
@@ -200,28 +194,24 @@ void Form1::Form1_Load()
         }
     });
 
-    // 21.
     guarded([&] { UpdateScrollBars(); });
 
-    // 22.
     guarded([&] { WinTimer.setEnabled(true); });
 
-    // 23.
     guarded([&] {
         WordPicture.zOrder(0);
         WordEnglishTextLabel.setFontName(QStringLiteral("Times New Roman"));
     });
 
-    // 24. Centring replaces the restored offsets where the page can scroll.
+    // Centring replaces the restored offsets where the page can scroll.
     guarded([&] {
         TextScrollToSen();
         AllWordScrollToWord();
     });
 
-    // 25.
     guarded([&] { ApplySetDatWriteMode(); });
 
-    // 26. The panel the load showed for the mode saved before step 25.
+    // The load showed the panel of the mode as saved, before ApplySetDatWriteMode swapped it.
     guarded([&] {
         if (ModeIndex == LearnMode::FreeSpelling) {
             WriteModePicture.setVisible(true);
@@ -232,7 +222,7 @@ void Form1::Form1_Load()
         }
     });
 
-    // 27. Word fill-in starts with the recording at the sentence, paused.
+    // Word fill-in starts with the recording at the sentence, paused.
     guarded([&] {
         if (ModeIndex == LearnMode::WordFillIn) {
             VoiceSetPosition();
@@ -241,7 +231,7 @@ void Form1::Form1_Load()
         }
     });
 
-    // 28. The speaker icons of sentence 1.
+    // The speaker icons of sentence 1.
     guarded([&] {
         AllVoiceImage[1].setTop(150);
         HornImage[1].setTop(150);
