@@ -23,6 +23,7 @@ Form1::Form1()
     DesignPlayback();
     DesignLessonCore();
     DesignModes();
+    DesignFullTextActions();
     DesignWindowHandling();
 }
 

@@ -246,6 +246,41 @@ public:
     // record, recolours its two labels and saves the lesson.
     void ToggleKeyWord(int k);
 
+    // ---- textviews/full_text_clicks.cpp ---------------------------------------------------------
+    // Where full-text label i stands: its sentence, the label just before that sentence (an end
+    // marker, or 0 in sentence 1) and its token number in the sentence.
+    struct FullTextPlace {
+        int sentence = 0;
+        int base = 0;
+        int token = 0;
+    };
+    FullTextPlace FullTextPlaceOf(int i) const;
+    void AllWordTextLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void AllWordTextLabel_DblClick(int Index);
+    void AllVoiceImage_Click(int Index);
+    void AllVoiceImage_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void NoteImage_Click(int Index);
+private:
+    void DesignFullTextActions();
+
+public:
+    // ---- textviews/full_text_reading.cpp --------------------------------------------------------
+    void AllReadCommand_Click();
+    void PauseReadCommand_Click();
+    void Timer5_Timer();
+    // The page moved down after the reading, when the reading has left it at the bottom.
+    void FollowFullTextReading();
+
+    // ---- textviews/full_text_options.cpp --------------------------------------------------------
+    void TheSenIndex();
+    void KeyWordColor_Click();
+    void SetKeyWord_Click();
+    void CopyTo();
+    void CopyChinese();
+    // The lesson's sentences as copied: with the English (and its Chinese as the full text shows
+    // it), or the Chinese alone.
+    QString LessonCopyText(bool english) const;
+
     // ---- stand-ins: the translation view, the full-text layouts and reading, scrolling ----------
     void PointChinese();
     void PointEnglish();
@@ -257,7 +292,6 @@ public:
     void UpdateScrollBars();
     void TextScrollToSen();
     void AllWordScrollToWord();
-    void Timer5_Timer();
 
     // ==== practice modes (practice/) =============================================================
 

@@ -148,8 +148,11 @@ void Form1::ApplyMode()
         }
     });
     guarded([&] {
-        if (AllReadCommand.caption() == QStringLiteral("停止朗读"))
+        if (AllReadCommand.caption() == QStringLiteral("停止朗读")) {
             PauseReadCommand.setCaption(QStringLiteral("继续朗读"));
+            // The reading's timers are stopped by the switch: resuming reads the sentence again.
+            PausedReading = PausedRead::Nothing;
+        }
     });
     guarded([&] { CloseTimer(); });
 }

@@ -111,12 +111,6 @@ void Form1::AllWordScrollToWord()
     standIn("AllWordScrollToWord");
 }
 
-// Full-text reading's repeat timer, one-shot like the other repeat timers.
-void Form1::Timer5_Timer()
-{
-    Timer5.setEnabled(false);
-}
-
 // ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
 
 void Form1::Command1_Click()

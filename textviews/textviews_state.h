@@ -59,4 +59,9 @@ struct TextViewsState {
     // Sentence numbers in the full text: the text read from Set.dat until the switch sets it
     // (at run time the caption of Form2's ShowIndex is the store).
     QString ShowSenIndex;
+
+    // ---- full-text reading -------------------------------------------------------------------
+    // What a pause of the reading interrupted, so that resuming carries on with exactly that.
+    enum class PausedRead { Nothing, Reading, Waiting };
+    PausedRead PausedReading = PausedRead::Nothing;
 };
