@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -75,10 +75,8 @@ QStringList FallBackCandidates(const QString &FindWord)
         std::initializer_list<Step> steps;
     };
     static const Row rows[] = {
-        {u"ing", {{3, u""}, {3, u"e"}, {4, u""}}},
-        {u"er", {{2, u""}, {2, u"e"}, {3, u"y"}, {3, u""}}},
-        {u"est", {{3, u""}, {2, u""}, {4, u"y"}}},
-        {u"s", {{1, u""}, {2, u""}, {3, u"y"}}},
+        {u"ing", {{3, u""}, {3, u"e"}, {4, u""}}},           {u"er", {{2, u""}, {2, u"e"}, {3, u"y"}, {3, u""}}},
+        {u"est", {{3, u""}, {2, u""}, {4, u"y"}}},           {u"s", {{1, u""}, {2, u""}, {3, u"y"}}},
         {u"ed", {{2, u""}, {2, u"e"}, {3, u"y"}, {3, u""}}},
     };
     QStringList candidates;

@@ -25,16 +25,15 @@ inline constexpr QChar kPhoneticClose = u']';
 
 // One entry found, with its place in the text as the look-up reports it.
 struct DictEntry {
-    QString word;     // as the dictionary writes it
+    QString word; // as the dictionary writes it
     QString phonetic;
-    QString meaning;  // unchanged, line breaks included
+    QString meaning;          // unchanged, line breaks included
     qsizetype DictPos = 0;    // 1-based position of the entry's "$"
     qsizetype DictEndPos = 0; // 1-based position of the "$" that ends it; 0 for the last entry
     QString DictEntryText;    // from its "$" to its end
 };
 
-class Dictionary
-{
+class Dictionary {
 public:
     // No entries: every probe misses.
     Dictionary() = default;
@@ -53,9 +52,9 @@ private:
     // 0-based places of one entry in text_.
     struct Place {
         qsizetype dollar = 0;
-        qsizetype open = 0;  // its first "["
+        qsizetype open = 0;   // its first "["
         qsizetype close = -1; // the first "]" after that, -1 when none
-        qsizetype end = 0;   // the next "$", or the text's size
+        qsizetype end = 0;    // the next "$", or the text's size
     };
 
     QString text_;

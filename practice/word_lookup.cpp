@@ -4,9 +4,9 @@
 // dictionary's spelling.
 #include "mainwindow/form1.h"
 
-#include "core/word_popup.h"
 #include "core/paths.h"
 #include "core/richtext.h"
+#include "core/word_popup.h"
 #include "toolkit/system.h"
 
 namespace {

@@ -15,8 +15,8 @@ void Form1::ToggleKeyWord(int k)
     const std::optional<bool> marked = lesson::KeyWordState(record, WordTokenPos);
     if (!marked)
         return;
-    const lesson::RecordEdit edit = *marked ? lesson::UnmarkKeyWord(record, WordTokenPos)
-                                            : lesson::MarkKeyWord(record, WordTokenPos);
+    const lesson::RecordEdit edit =
+        *marked ? lesson::UnmarkKeyWord(record, WordTokenPos) : lesson::MarkKeyWord(record, WordTokenPos);
     if (!edit.applied)
         return;
     if (tk::Label *full = AllWordTextLabel.at(SenLabelBase + k))

@@ -1,6 +1,5 @@
 #include "core/dictionary.h"
 #include "core/word_popup.h"
-
 #include "tests/harness/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +29,22 @@ TEST(Dictionary, LookUpOfWordsAndTheirFallBacks)
     const Dictionary d = Dictionary::parse(kText);
     const struct {
         const char *word;
-        const char *shown;    // nullptr: not found
+        const char *shown; // nullptr: not found
         const char *phonetic;
         bool fallBack;
     } cases[] = {
-        {"making", "make", "meik", true},       // mak, then make
+        {"making", "make", "meik", true},        // mak, then make
         {"running", "running", "ˈrʌnɪŋ", false}, // its own entry first
-        {"happier", "happy", "ˈhæpi", true},    // happi, happie, happy
-        {"latest", "late", "leit", true},       // lat, late
-        {"studies", "study", "ˈstʌdi", true},   // studie, studi, study
-        {"stopped", "stop", "stɔp", true},      // stopp, stoppe, stopy, stop
-        {"is", "i", "ai", true},                // i; the empty word is no probe
+        {"happier", "happy", "ˈhæpi", true},     // happi, happie, happy
+        {"latest", "late", "leit", true},        // lat, late
+        {"studies", "study", "ˈstʌdi", true},    // studie, studi, study
+        {"stopped", "stop", "stɔp", true},       // stopp, stoppe, stopy, stop
+        {"is", "i", "ai", true},                 // i; the empty word is no probe
         {"RUNNING", "running", "ˈrʌnɪŋ", false}, // the exact probe ignores case
-        {"RUNNINGS", nullptr, nullptr, false},  // an upper-case "S" is no ending: no fall-back
-        {"Apple", "apple", "ˈæpl", false},      // the earlier of two spellings wins
-        {"run", nullptr, nullptr, false},       // "running" never matches "run"
-        {"open", "open", "ˈəupən", false},      // no "]": the rest is the transcription
+        {"RUNNINGS", nullptr, nullptr, false},   // an upper-case "S" is no ending: no fall-back
+        {"Apple", "apple", "ˈæpl", false},       // the earlier of two spellings wins
+        {"run", nullptr, nullptr, false},        // "running" never matches "run"
+        {"open", "open", "ˈəupən", false},       // no "]": the rest is the transcription
         {"", nullptr, nullptr, false},
         {"xyz", nullptr, nullptr, false},
     };
@@ -77,9 +76,9 @@ TEST(Dictionary, FallBackRowsByTheWordsEnding)
         {"latest", {"lat", "late", "lay"}},
         {"studies", {"studie", "studi", "study"}},
         {"stopped", {"stopp", "stoppe", "stopy", "stop"}},
-        {"is", {"i", ""}},          // the third step would take off more than the word has
-        {"s", {""}},                // takes off exactly all: the empty word (which is no probe)
-        {"RUNNING", {}},            // endings are compared with their letter case
+        {"is", {"i", ""}}, // the third step would take off more than the word has
+        {"s", {""}},       // takes off exactly all: the empty word (which is no probe)
+        {"RUNNING", {}},   // endings are compared with their letter case
         {"Tested", {"Test", "Teste", "Tesy", "Tes"}},
         {"word", {}},
         {"", {}},
@@ -116,14 +115,14 @@ TEST(Dictionary, DamagedTextsStayInsideTheirEntries)
         const char *phonetic;
         const char *meaning;
     } cases[] = {
-        {"$ab]x$cd[y]z", "ab", nullptr, nullptr, nullptr},        // no "[" in its own entry
-        {"$ab]x$cd[y]z", "ab]x", nullptr, nullptr, nullptr},      // the next entry's "[" is not its own
-        {"$a]b[c]d", "a]b", "a]b", "c", "d"},                     // a "]" before "[" is part of the word
-        {"$ab[c$d]e", "ab", "ab", "c", ""},                       // the next entry's "]" is not its own
+        {"$ab]x$cd[y]z", "ab", nullptr, nullptr, nullptr},   // no "[" in its own entry
+        {"$ab]x$cd[y]z", "ab]x", nullptr, nullptr, nullptr}, // the next entry's "[" is not its own
+        {"$a]b[c]d", "a]b", "a]b", "c", "d"},                // a "]" before "[" is part of the word
+        {"$ab[c$d]e", "ab", "ab", "c", ""},                  // the next entry's "]" is not its own
         {"$a[b[c]d", "a", "a", "b[c", "d"},
-        {"$a[b[c]d", "a[b", nullptr, nullptr, nullptr},           // a candidate with "[" is no probe
-        {"$x$y[z]w", "x$y", nullptr, nullptr, nullptr},           // nor one with "$"
-        {"$[p]m", "", nullptr, nullptr, nullptr},                 // the empty word is no probe
+        {"$a[b[c]d", "a[b", nullptr, nullptr, nullptr}, // a candidate with "[" is no probe
+        {"$x$y[z]w", "x$y", nullptr, nullptr, nullptr}, // nor one with "$"
+        {"$[p]m", "", nullptr, nullptr, nullptr},       // the empty word is no probe
         {"$$$[[[]]]", "", nullptr, nullptr, nullptr},
         {"no entry at all", "no", nullptr, nullptr, nullptr},
         {"", "a", nullptr, nullptr, nullptr},

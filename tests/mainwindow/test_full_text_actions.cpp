@@ -1,8 +1,7 @@
 // The full text's labels and icons, its reading from end to end on the virtual clock, and the
 // four items of its settings menu: numbers, the key-word colour, the key-word help and the copy.
-#include "playback_fixture.h"
-
 #include "core/lesson_format.h"
+#include "playback_fixture.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ TEST_F(FullTextTest, ALabelsPlaceIsItsSentenceAndItsTokenNumber)
     const struct {
         int label, sentence, base, token;
     } cases[] = {
-        {1, 1, 0, 1}, {7, 1, 0, 7}, {8, 1, 0, 8}, // the end marker belongs to its sentence
+        {1, 1, 0, 1}, {7, 1, 0, 7},  {8, 1, 0, 8}, // the end marker belongs to its sentence
         {9, 2, 8, 1}, {11, 2, 8, 3}, {12, 3, 11, 1},
     };
     for (const auto &c : cases) {
@@ -303,8 +302,8 @@ TEST_P(EachEngine, AfterAModeChangeResumeReadsTheCurrentSentenceAndWatchesItsEnd
     f.PauseReadCommand_Click();
     t.look();
     t.run(3000);
-    EXPECT_EQ(t.events, QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 3 from 3.5 @1020",
-                                     "stop at 4.51 @2030"}));
+    EXPECT_EQ(t.events,
+              QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 3 from 3.5 @1020", "stop at 4.51 @2030"}));
 }
 
 TEST_P(EachEngine, ACountOfZeroPlaysTheFirstSentenceOnceAndHaltsThere)
@@ -411,7 +410,8 @@ TEST_F(FullTextTest, TheKeyWordItemTellsHowKeyWordsAreMarked)
     Form1 &f = startFullText();
     f.Form2.SetKeyWord.click();
     EXPECT_EQ(modal().last().title, QStringLiteral("提示"));
-    EXPECT_EQ(modal().last().prompt, QStringLiteral("按住键盘上的Ctrl键，用鼠标右键点击单词即可将其设为重点词，再点击则取消。"));
+    EXPECT_EQ(modal().last().prompt,
+              QStringLiteral("按住键盘上的Ctrl键，用鼠标右键点击单词即可将其设为重点词，再点击则取消。"));
     EXPECT_EQ(modal().last().buttons, tk::vbOKOnly | tk::vbInformation);
 }
 

@@ -1,9 +1,8 @@
 // Sentence study: word clicks (look-up, word sound, key words with Ctrl), the note box bound to
 // its sentence and its commit into the lesson file, the refused characters, the show-Chinese
 // switch and the copy of the sentence.
-#include "playback_fixture.h"
-
 #include "core/lesson_format.h"
+#include "playback_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -140,7 +139,8 @@ TEST_F(SentenceStudyTest, ANoteIsWrittenIntoItsOwnSentenceOnlyWhenItChanged)
     f.SenNoteText_LostFocus();
     ASSERT_TRUE(folder.exists(kLesson));
     const QStringList records = lesson::SplitLessonText(onDisk());
-    EXPECT_EQ(records[0], QStringLiteral("^Hello$hello$^,^ ^World$world$^ ^there^!^#你好，世界！#0.5#1.5#第一行\r\n第二行##"));
+    EXPECT_EQ(records[0],
+              QStringLiteral("^Hello$hello$^,^ ^World$world$^ ^there^!^#你好，世界！#0.5#1.5#第一行\r\n第二行##"));
     EXPECT_EQ(records[1], lesson::SplitLessonText(kText)[1]);
     EXPECT_TRUE(f.NoteImage[1].visible());
 

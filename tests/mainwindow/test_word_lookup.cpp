@@ -1,10 +1,9 @@
 // The look-up pop-up as the window fills and places it: the dictionary read at start, the
 // labels, the link, the width, the place at the pointer, the word sound and the online page.
-#include "playback_fixture.h"
-
 #include "core/dictionary.h"
-#include "toolkit/fonts.h"
 #include "core/richtext.h"
+#include "playback_fixture.h"
+#include "toolkit/fonts.h"
 
 #include <QFontMetrics>
 #include <QSet>
@@ -150,8 +149,7 @@ TEST_F(WordLookUpTest, TheLinkLooksPressedAndOpensTheWordShownOnline)
     EXPECT_EQ(f.WebWordFindLabel.left(), left);
     EXPECT_EQ(f.WebWordFindLabel.top(), top);
     ASSERT_EQ(env.shell.calls.size(), 1u);
-    EXPECT_EQ(env.shell.calls[0].url.toString(),
-              QString::fromUtf16(practice::kWebDictionary) + QStringLiteral("make"));
+    EXPECT_EQ(env.shell.calls[0].url.toString(), QString::fromUtf16(practice::kWebDictionary) + QStringLiteral("make"));
 
     // After a miss, the word as it was looked up, encoded whole; a setting names another page.
     folder.writeGbk(QStringLiteral("SETTING/WebDict.dat"), QStringLiteral("https://dict.example.org/w?q="));
