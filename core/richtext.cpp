@@ -379,7 +379,22 @@ void appendHexByte(QByteArray &out, uchar b)
 
 void appendUnicode(QByteArray &out, char16_t unit)
 {
-    out.append("\\u").append(QByteArray::number(int(qint16(unit)))).append('?');
+    // Written in place: a text of characters 936 lacks has one of these for every unit.
+    char digits[8];
+    const int value = qint16(unit);
+    const bool negative = value < 0;
+    int n = 0;
+    unsigned magnitude = negative ? unsigned(-value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    out.append("\\u");
+    if (negative)
+        out.append('-');
+    while (n)
+        out.append(digits[--n]);
+    out.append('?');
 }
 
 QByteArray rtfHeader()
@@ -431,6 +446,11 @@ QByteArray plainTextToRtf(const QString &text)
     return out;
 }
 
+QString dataFileText(const QByteArray &contents)
+{
+    return contents.startsWith("{\\rtf") ? rtfToPlainText(contents) : decodeGbk(contents);
+}
+
 bool RichTextStore::loadFile(const QString &path)
 {
     text_.clear();
@@ -444,7 +464,7 @@ bool RichTextStore::loadFile(const QString &path)
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize)
         return false;
-    text_ = data.startsWith("{\\rtf") ? rtfToPlainText(data) : decodeGbk(data);
+    text_ = dataFileText(data);
     return true;
 }
 

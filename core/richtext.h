@@ -28,6 +28,10 @@ QString rtfToPlainText(const QByteArray &rtf);
 // lacks them (characters beyond the BMP as two \uN, one per surrogate).
 QByteArray plainTextToRtf(const QString &text);
 
+// The plain text of a data file's contents, as the store reads them: RTF when they start with
+// "{\rtf", otherwise code-page-936 text with its line breaks as they are.
+QString dataFileText(const QByteArray &contents);
+
 class RichTextStore {
 public:
     // Replaces the text with the file's: RTF when the file starts with "{\rtf", otherwise
