@@ -234,24 +234,24 @@ void Form2::WriteSetMark_Click(int Index)
     form1_->SetFraction = QString::number(kPassMarkItems[size_t(Index)].value);
 }
 
-void Form2::SetPlayMode1_Click()
+void Form2::chooseAdvanceMode(int k)
 {
     if (!form1_)
         return;
-    form1_->PlayMode = kAdvanceItems[0].value;
+    form1_->PlayMode = kAdvanceItems[size_t(k)].value;
     form1_->SetDatUnset.reset(25);
-    SetPlayMode1.setChecked(true);
-    SetPlayMode2.setChecked(false);
+    SetPlayMode1.setChecked(k == 0);
+    SetPlayMode2.setChecked(k == 1);
+}
+
+void Form2::SetPlayMode1_Click()
+{
+    chooseAdvanceMode(0);
 }
 
 void Form2::SetPlayMode2_Click()
 {
-    if (!form1_)
-        return;
-    form1_->PlayMode = kAdvanceItems[1].value;
-    form1_->SetDatUnset.reset(25);
-    SetPlayMode2.setChecked(true);
-    SetPlayMode1.setChecked(false);
+    chooseAdvanceMode(1);
 }
 
 // ---- show-Chinese switches ---------------------------------------------------------------------
@@ -266,38 +266,25 @@ void Form2::SenModeChinese_Click()
     SenModeChinese.setCaption(form1_->SenChineseCheck == 1 ? kHideChinese : kShowChinese);
 }
 
+void Form2::toggleChinese(int &flag, tk::Menu &item, tk::Label &chinese, size_t field)
+{
+    const bool show = flag == 0;
+    flag = show ? 1 : 0;
+    item.setCaption(show ? kHideChinese : kShowChinese);
+    chinese.setVisible(show);
+    form1_->SetDatUnset.reset(field);
+}
+
 void Form2::ClickSetChinese_Click()
 {
-    if (!form1_)
-        return;
-    Form1 &f = *form1_;
-    if (f.ClickChineseCheck == 0) {
-        ClickSetChinese.setCaption(kHideChinese);
-        f.ClickWordChineseLabel.setVisible(true);
-        f.ClickChineseCheck = 1;
-    } else {
-        ClickSetChinese.setCaption(kShowChinese);
-        f.ClickWordChineseLabel.setVisible(false);
-        f.ClickChineseCheck = 0;
-    }
-    f.SetDatUnset.reset(21);
+    if (form1_)
+        toggleChinese(form1_->ClickChineseCheck, ClickSetChinese, form1_->ClickWordChineseLabel, 21);
 }
 
 void Form2::SenSetChinese_Click()
 {
-    if (!form1_)
-        return;
-    Form1 &f = *form1_;
-    if (f.WordChineseCheck == 0) {
-        f.WordChineseCheck = 1;
-        SenSetChinese.setCaption(kHideChinese);
-        f.WriteWordChineseLabel.setVisible(true);
-    } else {
-        f.WordChineseCheck = 0;
-        SenSetChinese.setCaption(kShowChinese);
-        f.WriteWordChineseLabel.setVisible(false);
-    }
-    f.SetDatUnset.reset(22);
+    if (form1_)
+        toggleChinese(form1_->WordChineseCheck, SenSetChinese, form1_->WriteWordChineseLabel, 22);
 }
 
 // ---- reveal modes ------------------------------------------------------------------------------

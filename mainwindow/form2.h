@@ -15,8 +15,9 @@
 class Form1;
 
 namespace tk {
+class Label;
 class Timer;
-}
+} // namespace tk
 
 class Form2 {
 public:
@@ -128,6 +129,11 @@ public:
 
 private:
     void buildFamily(tk::Menu &top, ReadFamily &f, const QString &readName, const QString &timeName);
+    // Advance mode item k (0 manual, 1 automatic): PlayMode := its value, the item checked.
+    void chooseAdvanceMode(int k);
+    // A panel's show-Chinese item: flips its flag between 0 and 1, shows or hides the Chinese
+    // line with it and names the next choice in its caption; field is the flag's in Set.dat.
+    void toggleChinese(int &flag, tk::Menu &item, tk::Label &chinese, size_t field);
 
     Form1 *form1_ = nullptr;
 };

@@ -12,8 +12,6 @@ class CaptionedButton : public InputControl {
 public:
     QString caption() const { return caption_; }
     void setCaption(const QString &c);
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return caption_; }
     void setCaptionText(const QString &c) override { setCaption(c); }
 
     // 0: the mark on the left of the caption, 1: on the right.

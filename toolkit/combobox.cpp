@@ -1,5 +1,7 @@
 #include "toolkit/combobox.h"
 
+#include "toolkit/listselection.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -113,8 +115,7 @@ void ComboBox::addItem(const QString &item, int index)
     box_->insertItem(at, item);
     box_->blockSignals(blocked);
     --quiet_;
-    if (listIndex_ >= at)
-        ++listIndex_;
+    listIndex_ = selectionAfterInsert(listIndex_, at);
     showIndex(listIndex_);
 }
 
@@ -127,10 +128,7 @@ bool ComboBox::removeItem(int index)
     box_->removeItem(index);
     box_->blockSignals(blocked);
     --quiet_;
-    if (index == listIndex_)
-        listIndex_ = -1;
-    else if (index < listIndex_)
-        --listIndex_;
+    listIndex_ = selectionAfterRemove(listIndex_, index);
     showIndex(listIndex_);
     return true;
 }

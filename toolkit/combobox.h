@@ -31,8 +31,6 @@ public:
     void setText(const QString &t);
 
     // Design data names a box's text as its caption; set that way it raises nothing.
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return text(); }
     void setCaptionText(const QString &t) override;
 
     // Items are numbered from 0. Out-of-range indexes are refused (false, nothing changes).

@@ -23,8 +23,6 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString &c);
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return caption_; }
     void setCaptionText(const QString &c) override { setCaption(c); }
 
     // The icon; a null pixmap removes it. Larger pictures are scaled down to fit the face.

@@ -131,10 +131,9 @@ public:
     QString toolTipText() const { return toolTip_; }
     virtual void setToolTipText(const QString &t);
 
-    // Controls that show a caption (labels, buttons, frames, forms) answer true and keep it;
-    // the design-time places (design.h) set captions through these without knowing the kind.
-    virtual bool hasCaption() const { return false; }
-    virtual QString captionText() const { return {}; }
+    // The design-time places (design.h) set captions through this without knowing the kind:
+    // controls that show a caption (labels, buttons, frames, forms) or a text (the boxes) take
+    // it, the others ignore it.
     virtual void setCaptionText(const QString &) {}
 
     // 0 brings the control to the front of its container, 1 sends it to the back.

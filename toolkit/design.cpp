@@ -7,7 +7,7 @@ void applyPlace(const Place &p)
     if (!p.control)
         return;
     p.control->move(p.left, p.top, p.width, p.height);
-    if (p.caption && p.control->hasCaption())
+    if (p.caption)
         p.control->setCaptionText(QString::fromUtf8(p.caption));
     if (p.toolTip)
         p.control->setToolTipText(QString::fromUtf8(p.toolTip));

@@ -32,8 +32,6 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString &c);
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return caption_; }
     void setCaptionText(const QString &c) override { setCaption(c); }
 
     // 0 none (no frame, no title bar), 1 fixed single, 2 sizable, 3 fixed dialog,

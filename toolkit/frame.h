@@ -18,8 +18,6 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString &c);
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return caption_; }
     void setCaptionText(const QString &c) override { setCaption(c); }
     // 0 none, 1 the etched border.
     int borderStyle() const { return borderStyle_; }

@@ -1,5 +1,7 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/listselection.h"
+
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -56,8 +58,7 @@ bool ListBox::addItem(const QString &item, int index)
     ++quiet_;
     list_->insertItem(at, item);
     --quiet_;
-    if (listIndex_ >= at)
-        ++listIndex_;
+    listIndex_ = selectionAfterInsert(listIndex_, at);
     showIndex(listIndex_);
     return true;
 }
@@ -69,10 +70,7 @@ bool ListBox::removeItem(int index)
     ++quiet_;
     delete list_->takeItem(index);
     --quiet_;
-    if (index == listIndex_)
-        listIndex_ = -1;
-    else if (index < listIndex_)
-        --listIndex_;
+    listIndex_ = selectionAfterRemove(listIndex_, index);
     showIndex(listIndex_);
     return true;
 }

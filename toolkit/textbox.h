@@ -24,8 +24,6 @@ public:
 
     // Design data names a box's text as its caption; set that way it is the text the box is
     // built with, which raises no Change.
-    bool hasCaption() const override { return true; }
-    QString captionText() const override { return text(); }
     void setCaptionText(const QString &t) override;
 
     int selStart() const;

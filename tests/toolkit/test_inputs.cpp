@@ -164,6 +164,40 @@ TEST_F(PropertyEffects, TextAndListsRaiseTheirEventsOnceAndOnlyOnChange)
     });
 }
 
+// Items added or removed before, after and at the selection, in either kind of list.
+template <class List>
+void expectSelectionFollowsItsItem(List &l)
+{
+    for (const char *item : {"a", "b", "c", "d"})
+        l.addItem(QString::fromLatin1(item));
+    ASSERT_TRUE(l.setListIndex(2));
+    l.addItem(QStringLiteral("after"), 3);
+    EXPECT_EQ(l.listIndex(), 2);
+    l.addItem(QStringLiteral("before"), 0);
+    EXPECT_EQ(l.listIndex(), 3);
+    EXPECT_TRUE(l.removeItem(4));
+    EXPECT_EQ(l.listIndex(), 3);
+    EXPECT_TRUE(l.removeItem(1));
+    EXPECT_EQ(l.listIndex(), 2);
+    EXPECT_EQ(l.list(l.listIndex()), QStringLiteral("c"));
+    EXPECT_FALSE(l.removeItem(9));
+    EXPECT_EQ(l.listIndex(), 2);
+    EXPECT_TRUE(l.removeItem(2));
+    EXPECT_EQ(l.listIndex(), -1);
+}
+
+TEST_F(Inputs, TheSelectedItemStaysSelectedAsItemsComeAndGo)
+{
+    {
+        SCOPED_TRACE("combo box");
+        expectSelectionFollowsItsItem(combo);
+    }
+    {
+        SCOPED_TRACE("list box");
+        expectSelectionFollowsItsItem(list);
+    }
+}
+
 TEST_F(PropertyEffects, ValuesOfChecksOptionsAndScrollBarsRaiseOnce)
 {
     const char *const none = "";
