@@ -13,7 +13,9 @@ QString bigLessonText(int records)
     for (int i = 0; i < records; ++i)
         r.append(QStringLiteral("^Could$could$^ ^you$you$^ ^tell$tell$◆^ ^me$me$^ ^the$the$^ ^way$way$^?^"
                                 "#请问你能告诉我去第%1条街怎么走吗？#%2.5#%3.25#记住：way 的用法#1#")
-                     .arg(i).arg(i * 3).arg(i * 3 + 2));
+                     .arg(i)
+                     .arg(i * 3)
+                     .arg(i * 3 + 2));
     return lesson::JoinLessonText(r);
 }
 

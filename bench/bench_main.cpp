@@ -5,7 +5,9 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
+
 #include <clocale>
 #include <cstdlib>
 

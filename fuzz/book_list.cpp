@@ -1,8 +1,7 @@
 // A book list, the lesson titles of the tree.
-#include "fuzz/fuzz_support.h"
-
 #include "core/book_catalog.h"
 #include "core/richtext.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

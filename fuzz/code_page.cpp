@@ -1,7 +1,6 @@
 // Code page 936 both ways, and the other ANSI code pages an RTF document may declare.
-#include "fuzz/fuzz_support.h"
-
 #include "core/codepage.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ void checkEncoded(const QString &text)
     FUZZ_CHECK(tk::decodeGbk(bytes) == as936(text));
 }
 
-constexpr int kCodePages[] = {936, 1252, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 874, 932, 949, 950, 437, 850, 10000, 0, 65001};
+constexpr int kCodePages[] = {936, 1252, 1250, 1251, 1253, 1254, 1255,  1256, 1257, 1258,
+                              874, 932,  949,  950,  437,  850,  10000, 0,    65001};
 
 } // namespace
 

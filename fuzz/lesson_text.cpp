@@ -1,9 +1,8 @@
 // A lesson file, read as the loader reads it: its records, fields and tokens, the record edits
 // of notes, key words and dictation marks, and the save that writes it back.
-#include "fuzz/fuzz_support.h"
-
 #include "core/lesson_format.h"
 #include "core/richtext.h"
+#include "fuzz/fuzz_support.h"
 
 #include <algorithm>
 
@@ -86,8 +85,9 @@ void checkRecord(const QString &record, bool edit)
     FUZZ_CHECK(rec.hashCount >= 0 && rec.hashCount <= 6 && rec.complete == (rec.hashCount == 6));
     FUZZ_CHECK(EnglishPartOf(record) == rec.EnglishPart);
     if (rec.complete) {
-        const QString fields = rec.EnglishPart + kFieldMark + rec.ChinesePart + kFieldMark + rec.StartTime + kFieldMark +
-                               rec.EndTime + kFieldMark + rec.NotePart + kFieldMark + rec.DoneFlag + kFieldMark;
+        const QString fields = rec.EnglishPart + kFieldMark + rec.ChinesePart + kFieldMark + rec.StartTime +
+                               kFieldMark + rec.EndTime + kFieldMark + rec.NotePart + kFieldMark + rec.DoneFlag +
+                               kFieldMark;
         FUZZ_CHECK(record.left(rec.hashPos[5] + 1) == fields);
     }
     FUZZ_CHECK(SenEndMarkerText(record).startsWith(kFieldMark));

@@ -1,9 +1,8 @@
 // A book's results file: the entries listed at a lesson load and on the results panel, and the
 // mark changes of a passed dictation and of clearing the book.
-#include "fuzz/fuzz_support.h"
-
 #include "core/results_file.h"
 #include "core/richtext.h"
+#include "fuzz/fuzz_support.h"
 
 using namespace practice;
 

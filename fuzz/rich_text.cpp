@@ -1,9 +1,8 @@
 // The rich-text reader on any bytes, and the writer on any text: every data file goes through
 // them both ways.
-#include "fuzz/fuzz_support.h"
-
 #include "core/codepage.h"
 #include "core/richtext.h"
+#include "fuzz/fuzz_support.h"
 
 #include <algorithm>
 

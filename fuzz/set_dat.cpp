@@ -1,9 +1,8 @@
 // Set.dat read as the start reads it, every field through the readings the start applies, and
 // the record written back by the exit.
-#include "fuzz/fuzz_support.h"
-
 #include "core/richtext.h"
 #include "core/set_record.h"
+#include "fuzz/fuzz_support.h"
 
 #include <cmath>
 

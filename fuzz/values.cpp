@@ -1,7 +1,7 @@
 // The value rules the settings and the layout code read numbers and texts with.
-#include "fuzz/fuzz_support.h"
-
 #include "core/values.h"
+
+#include "fuzz/fuzz_support.h"
 
 #include <cmath>
 #include <cstring>
@@ -79,13 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const long long r = tk::roundHalfEven(d);
         if (std::abs(d) < 1e15)
             FUZZ_CHECK(std::abs(static_cast<double>(r) - d) <= 0.5);
-        FUZZ_CHECK(tk::CInt(d) == std::clamp<long long>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        FUZZ_CHECK(tk::CInt(d) ==
+                   std::clamp<long long>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         bool ok = true;
         const long long q = tk::IntDiv(d, f, &ok);
         FUZZ_CHECK(ok || q == 0);
     }
     if (size >= 4) {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 4), static_cast<qsizetype>(size - 4));
+        const QString text =
+            QString::fromUtf8(reinterpret_cast<const char *>(data + 4), static_cast<qsizetype>(size - 4));
         checkPositions(text, static_cast<std::int8_t>(data[0]), static_cast<std::int8_t>(data[1]));
     }
     return 0;

@@ -1,6 +1,5 @@
 // The wave files the recorder plays back: a file is taken whole or refused, never half-read.
 #include "fuzz/fuzz_support.h"
-
 #include "media/wavefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -21,6 +21,7 @@
 
 #include <QRect>
 #include <QWidget>
+
 #include <deque>
 #include <vector>
 
@@ -90,7 +91,8 @@ private:
     bool holds(const Control *c) const { return slotChild(c->zSlot_) == c; }
     void vacate(Control *c);
     void sweepHoles();
-    template <class F> void forEachChild(F &&f) const
+    template <class F>
+    void forEachChild(F &&f) const
     {
         for (Control *c : slots_)
             if (c)

@@ -10,8 +10,8 @@
 // answers nullptr instead.
 #pragma once
 
-#include "toolkit/control.h"
 #include "toolkit/container.h"
+#include "toolkit/control.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,7 +127,8 @@ public:
             const T *e = elements_[i].get();
             if (!e || !e->container() || !shows(*e))
                 continue;
-            auto it = std::find_if(areas.begin(), areas.end(), [&](const auto &a) { return a.first == e->container(); });
+            auto it =
+                std::find_if(areas.begin(), areas.end(), [&](const auto &a) { return a.first == e->container(); });
             if (it == areas.end())
                 areas.emplace_back(e->container(), e->paintBounds());
             else

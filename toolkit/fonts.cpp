@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -87,7 +88,8 @@ size_t qHash(const FontKey &k, size_t seed = 0)
 
 FontKey keyOf(const FontSpec &spec)
 {
-    return {spec.name, pixelSizeForPoints(spec.size), (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0)};
+    return {spec.name, pixelSizeForPoints(spec.size),
+            (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0)};
 }
 
 // Everything measured of one font. A lesson uses a handful of fonts; the tables are emptied

@@ -5,6 +5,7 @@
 #include "toolkit/control.h"
 
 #include <QStringList>
+
 #include <memory>
 
 namespace tk {

@@ -5,11 +5,12 @@
 // The lessons are made of the sample lesson's sentences repeated, so every size has the
 // sample's tokens, Chinese lines and times. They live in a temporary copy of the sample
 // program folder (its recordings linked, not copied).
+#include "mainwindow/form1.h"
+
 #include "core/book_catalog.h"
 #include "core/lesson_format.h"
 #include "core/paths.h"
 #include "core/richtext.h"
-#include "mainwindow/form1.h"
 #include "media/fakes.h"
 #include "toolkit/modal.h"
 
@@ -18,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -86,7 +88,10 @@ public:
 
     bool ok() const { return ok_; }
 
-    QString lessonPath(int lesson) const { return tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(kBook).arg(lesson)); }
+    QString lessonPath(int lesson) const
+    {
+        return tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(kBook).arg(lesson));
+    }
 
     QStringList sampleRecords() const
     {
@@ -211,9 +216,12 @@ enum Kind { SampleKind = 0, ShortKind = 1, UnseenWordsKind = 2 };
 QStringList recordsOf(const BenchFolder &folder, int kind, int n, int round = 0)
 {
     switch (kind) {
-    case ShortKind: return shortRecords(folder.sampleRecords(), n);
-    case UnseenWordsKind: return unseenWordRecords(folder.sampleRecords(), n, round);
-    default: return sampleKindRecords(folder.sampleRecords(), n);
+    case ShortKind:
+        return shortRecords(folder.sampleRecords(), n);
+    case UnseenWordsKind:
+        return unseenWordRecords(folder.sampleRecords(), n, round);
+    default:
+        return sampleKindRecords(folder.sampleRecords(), n);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tests/harness/qt_printers.h"
 #include "tests/toolkit/test_controls_support.h"
-
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -11,9 +10,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -281,6 +282,18 @@ TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
         l.move(150, 150, 3600, 900);
         l.setCaption(QStringLiteral("Good morning 早上好"));
     };
+    const auto both = [](const Setup &a, const Setup &b) {
+        return Setup([=](tk::Label &l) {
+            a(l);
+            b(l);
+        });
+    };
+    const auto wrappedIn = [](double width) {
+        return Setup([=](tk::Label &l) {
+            l.setWordWrap(true);
+            l.setWidth(width);
+        });
+    };
     // Painted once after `first`, then once more after `then`, when it is given.
     const auto painted = [](const Setup &first, const Setup &then) {
         tk::Form form;
@@ -306,7 +319,7 @@ TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
         {"font size", [](tk::Label &l) { l.setFontSize(16); }},
         {"bold", [](tk::Label &l) { l.setFontBold(true); }},
         {"font name", [](tk::Label &l) { l.setFontName(QStringLiteral("宋体")); }},
-        {"word wrap", [](tk::Label &l) { l.setWordWrap(true); l.setWidth(1200); }},
+        {"word wrap", wrappedIn(1200)},
         {"hard line break", [](tk::Label &l) { l.setCaption(QStringLiteral("Good\r\nmorning")); }},
         {"alignment", [](tk::Label &l) { l.setAlignment(tk::Label::AlignCenter); }},
         {"disabled", [](tk::Label &l) { l.setEnabled(false); }},
@@ -316,12 +329,12 @@ TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
     for (const auto &c : cases) {
         const QImage changed = painted(start, c.change);
         EXPECT_TRUE(changed != before) << c.what << " shows";
-        EXPECT_TRUE(changed == painted([&](tk::Label &l) { start(l); c.change(l); }, nullptr)) << c.what;
+        EXPECT_TRUE(changed == painted(both(start, c.change), nullptr)) << c.what;
     }
     // A wrapped label made narrower breaks its lines again.
-    const Setup wrapped = [&](tk::Label &l) { start(l); l.setWordWrap(true); l.setWidth(1500); };
+    const Setup wrapped = both(start, wrappedIn(1500));
     const Setup narrower = [](tk::Label &l) { l.setWidth(900); };
-    EXPECT_TRUE(painted(wrapped, narrower) == painted([&](tk::Label &l) { wrapped(l); narrower(l); }, nullptr));
+    EXPECT_TRUE(painted(wrapped, narrower) == painted(both(wrapped, narrower), nullptr));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "tests/harness/qt_printers.h"
 #include "tests/toolkit/test_controls_support.h"
-
 #include "toolkit/controlarray.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -9,6 +8,7 @@
 #include "toolkit/shape.h"
 
 #include <gtest/gtest.h>
+
 #include <list>
 #include <memory>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
