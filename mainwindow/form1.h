@@ -205,15 +205,31 @@ public:
     void WordSoundStop();
     void ReadWord();
     void Timer1_Timer();
-    // Creates the default engine's player windows; WmpEnable tells whether it worked.
-    void LoadVideoForm();
-    // Destroys them (the switch to the backup engine).
-    void UnloadPlayerWindows();
     // The main player of the default engine, or nullptr while its window does not exist.
     media::Player *mainPlayer() const;
     media::Player *smallVideoPlayer() const;
     media::Player *wordPlayer() const;
 
+    // ---- playback/player_windows.cpp: the player windows on the main window -------------------
+    // Creates the default engine's player windows; WmpEnable tells whether it worked.
+    void LoadVideoForm();
+    // Destroys them (the switch to the backup engine).
+    void UnloadPlayerWindows();
+    void Form1_Activate();
+    void Form1_Resize();
+    void Timer8_Timer();
+    // Where the two stand over Picture6 and Picture8: moved along with the main window, or
+    // placed with the big one sized to the video area.
+    void movePlayerWindows();
+    void placePlayerWindows();
+    // Which of them shows, by the mode and the book (default engine).
+    void showPlayerWindowsByMode();
+
+protected:
+    // They go wherever the main window goes.
+    void moved() override;
+
+public:
     // ---- playback/reading_loop.cpp: the reading loop and the repeat timers ----------------------
     void SenPlaySound();
     void SenPlayCommand_Click();

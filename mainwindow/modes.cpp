@@ -113,9 +113,8 @@ void Form1::ApplyMode()
             WordRestCommand_Click();
         if (ModeIndex == LearnMode::Media && !backup) {
             VoiceForm.show();
-            VideoForm.move(left() + 90, top() + 1560);
             // At the design layout this lays the big video exactly over the video area.
-            VoiceForm.move(left() + VideoModePicture.left() + 75, top() + 1920, Picture8.width(), Picture8.height());
+            placePlayerWindows();
         }
     }
 
@@ -135,17 +134,8 @@ void Form1::ApplyMode()
 
     // Each runs even when one before it failed.
     guarded([&] {
-        if (backup)
-            return;
-        if (ModeIndex == LearnMode::Media) {
-            if (video)
-                VideoForm.hide();
-            VoiceForm.show();
-        } else {
-            VoiceForm.hide();
-            if (video)
-                VideoForm.show();
-        }
+        if (!backup)
+            showPlayerWindowsByMode();
     });
     guarded([&] {
         if (AllReadCommand.caption() == QStringLiteral("停止朗读")) {

@@ -20,14 +20,6 @@ namespace {
 // The support address the mail link opens.
 const QString kSupportMailAddress = QStringLiteral("support@kolvane.org");
 
-// The two player windows stand over the small video panel and the media panel's video area,
-// at fixed offsets from the main window.
-void placePlayerWindows(Form1 &f)
-{
-    f.VideoForm.move(f.left() + 90, f.top() + 1560);
-    f.VoiceForm.move(f.left() + f.VideoModePicture.left() + 75, f.top() + 1920);
-}
-
 bool defaultEngineInUse(const Form1 &f)
 {
     return !f.Option3.value();
@@ -52,7 +44,7 @@ void Form1::Form1_MouseMove(int Button, int, double X, double Y)
         move(left, top, width(), height());
         // They follow whether they are shown or not, so they appear in place when shown.
         if (defaultEngineInUse(*this))
-            placePlayerWindows(*this);
+            movePlayerWindows();
     }
     Image10.setVisible(false);
 }

@@ -13,6 +13,10 @@ constexpr int kWhite = tk::RGB(255, 255, 255);
 
 void Form1::DesignPlayback()
 {
+    // The player windows keep to the main window.
+    events().activate = tk::handler(this, &Form1::Form1_Activate);
+    events().resize = tk::handler(this, &Form1::Form1_Resize);
+
     // The engine panel, shown only on request; the backup engine is the one selected.
     Picture14.setContainer(this);
     Picture14.move(8535, 1875, 2865, 1680);

@@ -104,4 +104,6 @@ struct PlaybackState {
     tk::Timer Timer7{10}; // mode 7
     // The continuous-play poll of media mode.
     tk::Timer AllReadTimer{10};
+    // Shows the right player window once more, 100 ms after a resize or a restore.
+    tk::Timer Timer8{100};
 };

@@ -2,7 +2,8 @@
 // lesson's sound, and the big video in media mode) and the hidden word-sound player; VideoForm
 // holds the muted small video player shown over the small video panel. They exist only while
 // the default engine is in use: creating them is how the program learns whether the player can
-// start on this machine at all.
+// start on this machine at all. Both are tool windows owned by the main window: no taskbar
+// entry, always above it, shown only together with it.
 #pragma once
 
 #include "media/player.h"
@@ -13,7 +14,7 @@
 
 class VoiceFormWindow : public tk::Form {
 public:
-    VoiceFormWindow();
+    explicit VoiceFormWindow(tk::Form *owner);
     ~VoiceFormWindow() override;
 
     // Both nullptr when the player could not be created.
@@ -31,7 +32,7 @@ private:
 
 class VideoFormWindow : public tk::Form {
 public:
-    VideoFormWindow();
+    explicit VideoFormWindow(tk::Form *owner);
     ~VideoFormWindow() override;
 
     // Raises onLoad only when the small video player was created.
@@ -56,9 +57,9 @@ public:
     W *get() const { return window_.get(); }
     W *operator->() const { return window_.get(); }
 
-    W &create()
+    W &create(tk::Form *owner)
     {
-        window_ = std::make_unique<W>();
+        window_ = std::make_unique<W>(owner);
         if (placed_) {
             window_->move(Left, Top, Width, Height);
         } else {

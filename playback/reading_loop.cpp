@@ -13,12 +13,14 @@ using mainwindow::guarded;
 Form1::PlaybackWiring::PlaybackWiring(Form1 &f)
 {
     const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {
-        {&f.Timer1, &Form1::Timer1_Timer},   {&f.ReadTimer, &Form1::ReadTimer_Timer},
-        {&f.Timer3, &Form1::Timer3_Timer},   {&f.Timer4, &Form1::Timer4_Timer},
-        {&f.Timer5, &Form1::Timer5_Timer},   {&f.Timer6, &Form1::Timer6_Timer},
-        {&f.Timer7, &Form1::Timer7_Timer},   {&f.AllReadTimer, &Form1::AllReadTimer_Timer},
+        {&f.Timer1, &Form1::Timer1_Timer}, {&f.ReadTimer, &Form1::ReadTimer_Timer},
+        {&f.Timer3, &Form1::Timer3_Timer}, {&f.Timer4, &Form1::Timer4_Timer},
+        {&f.Timer5, &Form1::Timer5_Timer}, {&f.Timer6, &Form1::Timer6_Timer},
+        {&f.Timer7, &Form1::Timer7_Timer}, {&f.AllReadTimer, &Form1::AllReadTimer_Timer},
+        {&f.Timer8, &Form1::Timer8_Timer},
     };
-    const char *names[] = {"Timer1", "ReadTimer", "Timer3", "Timer4", "Timer5", "Timer6", "Timer7", "AllReadTimer"};
+    const char *names[] = {"Timer1", "ReadTimer", "Timer3",       "Timer4", "Timer5",
+                           "Timer6", "Timer7",    "AllReadTimer", "Timer8"};
     int i = 0;
     for (const auto &[timer, handler] : timers) {
         timer->setName(QString::fromLatin1(names[i++]));

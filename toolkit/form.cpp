@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <vector>
+
 namespace tk {
 
 class Form::Window : public Surface {
@@ -35,8 +37,10 @@ protected:
     void changeEvent(QEvent *e) override
     {
         Surface::changeEvent(e);
-        if (e->type() == QEvent::WindowStateChange)
+        if (e->type() == QEvent::WindowStateChange) {
             form_->applyTaskbarEntry();
+            form_->resized();
+        }
         if (e->type() == QEvent::ActivationChange) {
             if (isActiveWindow())
                 form_->activated();
@@ -123,6 +127,16 @@ Form::Form()
 
 Form::~Form()
 {
+    // Untied first. An owned window's widget is a child of its owner's, which would take it
+    // along: a window that outlives its owner stands alone, hidden.
+    if (owner_)
+        std::erase(owner_->owned_, this);
+    for (Form *w : owned_) {
+        w->owner_ = nullptr;
+        w->showPending_ = false;
+        w->window_->setParent(nullptr, w->window_->windowFlags());
+    }
+    owned_.clear();
     releaseChildren();
     router_.reset();
     window_.reset();
@@ -156,7 +170,8 @@ void Form::setBorderStyle(int s)
 
 void Form::applyWindowFlags()
 {
-    Qt::WindowFlags f = Qt::Window;
+    // An owned window is a tool window: that kind is what makes it transient for its owner.
+    Qt::WindowFlags f = owner_ ? Qt::Tool : Qt::Window;
     switch (borderStyle_) {
     case 0: f |= Qt::FramelessWindowHint; break;
     case 1: f |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint; break;
@@ -167,10 +182,15 @@ void Form::applyWindowFlags()
     }
     if (stayOnTop_)
         f |= Qt::WindowStaysOnTopHint;
-    // Changing flags hides a shown window; bring it back where it was.
+    // Changing flags hides a shown window; bring it back where it was. An owned window is a
+    // window-kind child of its owner's widget, which makes the owner its transient parent.
     const bool wasShown = window_->isVisible();
     const QRect g = window_->geometry();
-    window_->setWindowFlags(f);
+    QWidget *parent = owner_ ? owner_->window_.get() : nullptr;
+    if (window_->parentWidget() != parent)
+        window_->setParent(parent, f);
+    else
+        window_->setWindowFlags(f);
     if (wasShown) {
         window_->setGeometry(g);
         applyTaskbarEntry();
@@ -205,6 +225,40 @@ void Form::setStayOnTop(bool on)
 bool Form::stayOnTop() const
 {
     return stayOnTop_;
+}
+
+void Form::setOwner(Form *owner)
+{
+    if (owner == owner_ || owner == this)
+        return;
+    if (owner_)
+        std::erase(owner_->owned_, this);
+    owner_ = owner;
+    if (owner_)
+        owner_->owned_.push_back(this);
+    applyWindowFlags();
+    // Shown before the tie and now waiting for an owner that is not shown.
+    if (visible_ && owner_ && !owner_->window_->isVisible()) {
+        window_->hide();
+        visible_ = true;
+        showPending_ = true;
+    } else if (showPending_) {
+        showPending_ = false;
+        mapWindow();
+    }
+}
+
+void Form::showOwnedWindows()
+{
+    for (Form *w : owned_) {
+        if (w->showPending_) {
+            w->showPending_ = false;
+            w->mapWindow();
+        } else if (w->window_->isVisible()) {
+            // Mapped before the owner (no window manager keeps them in order): over it again.
+            w->window_->raise();
+        }
+    }
 }
 
 void Form::setPicture(const QPixmap &p)
@@ -260,6 +314,19 @@ void Form::show()
         }
     }
     visible_ = true;
+    if (owner_ && !owner_->window_->isVisible()) {
+        showPending_ = true;
+        return;
+    }
+    showPending_ = false;
+    mapWindow();
+    // After the owner's own map, so that they are mapped over it: a widget hears its show event
+    // before it is mapped.
+    showOwnedWindows();
+}
+
+void Form::mapWindow()
+{
     if (!showInTaskbar_ && !window_->isVisible())
         setTaskbarEntry(window_.get(), false);
     window_->show();
@@ -267,6 +334,7 @@ void Form::show()
 
 void Form::hide()
 {
+    showPending_ = false;
     window_->hide();
     visible_ = false;
 }
@@ -293,6 +361,7 @@ void Form::syncGeometryFromWidget()
         width_ = toTwips(g.width());
     if (toPixels(height_) != g.height())
         height_ = toTwips(g.height());
+    notifyMoved();
 }
 
 void Form::geometryChanged()
@@ -302,6 +371,16 @@ void Form::geometryChanged()
     syncing_ = true;
     window_->setGeometry(pixelRect());
     syncing_ = false;
+    notifyMoved();
+}
+
+void Form::notifyMoved()
+{
+    if (left_ == movedLeft_ && top_ == movedTop_)
+        return;
+    movedLeft_ = left_;
+    movedTop_ = top_;
+    moved();
 }
 
 void Form::appearanceChanged()

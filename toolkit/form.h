@@ -12,7 +12,9 @@
 #include "toolkit/container.h"
 
 #include <QPixmap>
+
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 class QInputMethodEvent;
@@ -70,6 +72,13 @@ public:
     void setShowInTaskbar(bool on);
     bool showInTaskbar() const { return showInTaskbar_; }
 
+    // The window that owns this one (nullptr: none). An owned window is a tool window of its
+    // owner: transient for it and kept above it. Shown while the owner is not, it appears only
+    // when the owner is shown, so it never stands alone on the screen. Destroying either one
+    // unties them.
+    Form *owner() const { return owner_; }
+    void setOwner(Form *owner);
+
     void copyPropertiesFrom(const Control &other) override;
 
     // The key routing described above; public so that tests and the program's own key
@@ -78,10 +87,13 @@ public:
     bool previewInputMethodEvent(QInputMethodEvent *e);
 
 protected:
-    // Hooks for a form class; the defaults raise the matching events() handler.
+    // Hooks for a form class; the defaults raise the matching events() handler. resized() also
+    // comes when the window is minimised or restored, as the platform's Resize does.
     virtual void resized();
     virtual void activated();
     virtual void deactivated();
+    // The window's place on the screen changed, by the program or by the window manager.
+    virtual void moved() {}
     // Closing by the window manager (Alt+F4, the title bar): false keeps the window open.
     virtual bool queryClose() { return true; }
 
@@ -97,6 +109,12 @@ private:
     void applyWindowFlags();
     void applyTaskbarEntry();
     void syncGeometryFromWidget();
+    // The owner has been shown: owned windows waiting for it appear, the others come over it.
+    void showOwnedWindows();
+    // Calls moved() once the place differs from the one last told.
+    void notifyMoved();
+    // Maps the window, with its task bar state written first.
+    void mapWindow();
     bool routesKeysFrom(const QObject *focus) const;
 
     std::unique_ptr<Window> window_;
@@ -111,6 +129,11 @@ private:
     bool stayOnTop_ = false;
     bool showInTaskbar_ = true;
     bool syncing_ = false;
+    bool showPending_ = false;
+    Form *owner_ = nullptr;
+    std::vector<Form *> owned_;
+    double movedLeft_ = 0;
+    double movedTop_ = 0;
 };
 
 } // namespace tk

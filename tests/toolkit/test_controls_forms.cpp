@@ -1,6 +1,5 @@
 #include "tests/harness/qt_printers.h"
 #include "tests/toolkit/test_controls_support.h"
-
 #include "toolkit/design.h"
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
@@ -17,7 +16,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <vector>
 
 namespace {
@@ -200,6 +202,91 @@ TEST(Forms, WindowPropertiesAndEvents)
     form.setWindowState(tk::Form::Normal);
     form.hide();
     EXPECT_FALSE(form.visible());
+}
+
+// A player window over the main window: owned by it, a tool window, never on the screen alone.
+TEST(Forms, AnOwnedToolWindowStaysWithItsOwner)
+{
+    tk::Form owner;
+    owner.move(1500, 1500, 3000, 3000);
+    auto owned = std::make_unique<tk::Form>();
+    owned->setBorderStyle(0);
+    owned->setShowInTaskbar(false);
+    owned->setOwner(&owner);
+    EXPECT_EQ(owned->owner(), &owner);
+    const Qt::WindowFlags flags = owned->widget()->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_TRUE(owned->widget()->isWindow());
+    EXPECT_EQ(owned->widget()->parentWidget(), owner.widget());
+
+    // Shown before its owner: it waits, and appears with the owner.
+    owned->move(1800, 1800, 1500, 900);
+    owned->show();
+    EXPECT_TRUE(owned->visible());
+    EXPECT_FALSE(owned->widget()->isVisible());
+    owner.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owned->widget()->isVisible());
+    EXPECT_EQ(owned->widget()->geometry(), QRect(120, 120, 100, 60));
+    ASSERT_NE(owned->widget()->windowHandle(), nullptr);
+    EXPECT_EQ(owned->widget()->windowHandle()->transientParent(), owner.widget()->windowHandle());
+    // Hidden before the owner shows: it stays hidden.
+    owned->hide();
+    owner.hide();
+    owned->show();
+    owned->hide();
+    owner.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(owned->widget()->isVisible());
+    EXPECT_FALSE(owned->visible());
+
+    // Untied: a window of its own again, with a taskbar entry when asked.
+    owned->setOwner(nullptr);
+    owned->setShowInTaskbar(true);
+    EXPECT_EQ(owned->widget()->parentWidget(), nullptr);
+    EXPECT_EQ(owned->widget()->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+
+    // Either may go first.
+    owned->setOwner(&owner);
+    owned.reset();
+    {
+        auto second = std::make_unique<tk::Form>();
+        {
+            tk::Form shortLived;
+            second->setOwner(&shortLived);
+            second->show();
+        }
+        EXPECT_EQ(second->owner(), nullptr);
+        EXPECT_FALSE(second->widget()->isVisible());
+        second->show();
+        EXPECT_TRUE(second->widget()->isVisible());
+    }
+}
+
+// moved() tells of every change of place, the program's and the window manager's, once each.
+TEST(Forms, MovedTellsEachNewPlaceOnce)
+{
+    struct Watched : tk::Form {
+        int moves = 0;
+        void moved() override { ++moves; }
+    } form;
+    form.move(0, 0, 3000, 1500);
+    EXPECT_EQ(form.moves, 0);
+    form.setWidth(4500);
+    EXPECT_EQ(form.moves, 0);
+    form.move(1500, 750, 4500, 1500);
+    EXPECT_EQ(form.moves, 1);
+    form.move(1500, 750, 4500, 1500);
+    EXPECT_EQ(form.moves, 1);
+    form.show();
+    // As a window manager moves it.
+    form.widget()->move(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.left(), tk::toTwips(form.widget()->geometry().left()));
+    EXPECT_EQ(form.top(), tk::toTwips(form.widget()->geometry().top()));
+    EXPECT_NE(form.left(), 1500);
+    EXPECT_EQ(form.moves, 2);
 }
 
 TEST(Forms, SkinPictureFromFileUnderChildren)
