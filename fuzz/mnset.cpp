@@ -1,10 +1,10 @@
 // mini's settings file mnset.dat: read as the bar's start reads it and written back as it
 // closes; the bar only ever takes values it can use, and a record written and read again is
 // the same record.
+#include "core/mini_books.h"
+#include "core/mnset_record.h"
 #include "core/richtext.h"
 #include "fuzz/fuzz_support.h"
-#include "mini/mini_books.h"
-#include "mini/mnset_record.h"
 
 #include <algorithm>
 

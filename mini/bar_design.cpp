@@ -2,9 +2,9 @@
 // below the height the bar fits itself to, then the pop-up menu.
 #include "mini/form1.h"
 
-#include "media/engines.h"
-#include "mini/mini_books.h"
 #include "artwork/artwork.h"
+#include "core/mini_books.h"
+#include "media/engines.h"
 #include "toolkit/design.h"
 
 #include <QPoint>
@@ -134,8 +134,8 @@ void Form1::DesignBar()
 void Form1::DesignHiddenControls()
 {
     // The sentence steps and the lesson status.
-    for (tk::Control *c : std::initializer_list<tk::Control *>{&Frame5, &Frame1, &Frame7, &Frame8, &Frame4, &Frame2, &Frame3,
-                           &Frame10})
+    for (tk::Control *c :
+         std::initializer_list<tk::Control *>{&Frame5, &Frame1, &Frame7, &Frame8, &Frame4, &Frame2, &Frame3, &Frame10})
         c->setContainer(this);
     for (tk::Frame *f : {&Frame5, &Frame1, &Frame7, &Frame8, &Frame4, &Frame2, &Frame3, &Frame10})
         f->setBorderStyle(0);
@@ -164,8 +164,11 @@ void Form1::DesignHiddenControls()
 
     Label7[0].setContainer(this);
     Label7[0].setVisible(false);
-    const struct { int index; double left; const char *caption; } status[] = {
-        {3, 510, "本课共有"}, {4, 1500, "句，当前是第"}, {5, 3000, "句"}};
+    const struct {
+        int index;
+        double left;
+        const char *caption;
+    } status[] = {{3, 510, "本课共有"}, {4, 1500, "句，当前是第"}, {5, 3000, "句"}};
     for (const auto &s : status) {
         Label7.load(s.index);
         tk::Label &l = Label7[s.index];
@@ -181,8 +184,14 @@ void Form1::DesignHiddenControls()
     }
 
     // The two show switches: a picture check over its check box.
-    const struct { tk::Label *label; tk::Image *picture; tk::CheckBox *box; tk::Frame *frame; const char *caption;
-                   const char *boxCaption; } switches[] = {
+    const struct {
+        tk::Label *label;
+        tk::Image *picture;
+        tk::CheckBox *box;
+        tk::Frame *frame;
+        const char *caption;
+        const char *boxCaption;
+    } switches[] = {
         {&Label21, &Image10, &Check1, &Frame7, "   显示英文句子", "句子英文提示"},
         {&Label22, &Image11, &Check2, &Frame8, "    显示中文句子", "句子中文提示"},
     };
@@ -218,7 +227,8 @@ void Form1::DesignHiddenControls()
         Label20[i].setCaption(QString::fromUtf8(speeds[i]));
         Label20[i].move(1200 + i * 1000, 30, Label20[i].width(), Label20[i].height());
         Label20[i].setVisible(true);
-        Image9[i].setPicture(tk::art::picture(i == 1 ? QStringLiteral("mini.speed.1") : QStringLiteral("mini.speed.0")));
+        Image9[i].setPicture(
+            tk::art::picture(i == 1 ? QStringLiteral("mini.speed.1") : QStringLiteral("mini.speed.0")));
         Image9[i].move(1200 + i * 1000, 45, Image9[i].width(), Image9[i].height());
         Image9[i].setVisible(true);
     }
@@ -387,7 +397,12 @@ void Form1::DesignPage()
 
 void Form1::DesignMenu()
 {
-    const struct { tk::Menu *item; const char *name; const char *caption; void (Form1::*handler)(); } items[] = {
+    const struct {
+        tk::Menu *item;
+        const char *name;
+        const char *caption;
+        void (Form1::*handler)();
+    } items[] = {
         {&AR2, "AR2", "上一句(&B)", &Form1::ar2_click},
         {&AR3, "AR3", "下一句(&N)", &Form1::ar3_click},
         {&AR6, "AR6", "朗读(&R)", &Form1::ar6_click},

@@ -130,7 +130,8 @@ void Form1::WatchSessionEnd()
 
 void Form1::load()
 {
-    tk::startWatchingSessionEnd(widget(), [this] { Form1_Load(); }, [this] { exitBar(); });
+    tk::startWatchingSessionEnd(
+        widget(), [this] { Form1_Load(); }, [this] { exitBar(); });
 }
 
 // ---- below the visible part ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // fits itself to, and keep their state in their controls as the rest of the program expects.
 #pragma once
 
+#include "core/richtext.h"
 #include "media/mcidevice.h"
 #include "media/player.h"
 #include "toolkit/checkbox.h"
@@ -19,7 +20,6 @@
 #include "toolkit/menu.h"
 #include "toolkit/optionbutton.h"
 #include "toolkit/picturebox.h"
-#include "core/richtext.h"
 #include "toolkit/textbox.h"
 #include "toolkit/timers.h"
 #include "toolkit/vscrollbar.h"
@@ -126,12 +126,12 @@ public:
     void cc();
 
     // ---- the bar's visible elements ----------------------------------------------------------
-    tk::Image Image24; // the title strip, a drag handle
-    tk::Image Image23; // the icon
-    tk::Label Label27; // the title, a drag handle
+    tk::Image Image24;                                                          // the title strip, a drag handle
+    tk::Image Image23;                                                          // the icon
+    tk::Label Label27;                                                          // the title, a drag handle
     tk::ControlArray<tk::CommandButton> Command17{QStringLiteral("Command17")}; // 0 close, 1 minimise
-    tk::Label Label1; // English
-    tk::Label Label2; // Chinese
+    tk::Label Label1;                                                           // English
+    tk::Label Label2;                                                           // Chinese
 
     // ---- below the visible part: the sentence steps and the lesson status ---------------------
     tk::Frame Frame5;
@@ -151,7 +151,7 @@ public:
     tk::Label Label22;
     tk::Image Image11;
     tk::CheckBox Check2; // show the Chinese line
-    tk::Frame Frame4;   // the speed strip: marks only
+    tk::Frame Frame4;    // the speed strip: marks only
     tk::Label speedCaption;
     tk::ControlArray<tk::Label> Label20{QStringLiteral("Label20")};
     tk::ControlArray<tk::Image> Image9{QStringLiteral("Image9")};
@@ -161,7 +161,7 @@ public:
     tk::Image Image21; // the web link
     tk::TextBox Text2; // the typing box
     tk::TextBox Text1; // the current record
-    tk::Frame Frame2;   // the read count and pause in force
+    tk::Frame Frame2;  // the read count and pause in force
     tk::Label readCountCaption;
     tk::Label readGapCaption;
     tk::ComboBox Combo2;
@@ -170,9 +170,9 @@ public:
     tk::ComboBox Combo6; // the end lesson's title
 
     // ---- below the visible part: the lesson ----------------------------------------------------
-    tk::ComboBox Combo1; // the book
-    tk::ListBox List1;   // the book's lesson titles; the selected item is the current lesson
-    tk::CommandButton Command22; // the next lesson
+    tk::ComboBox Combo1;            // the book
+    tk::ListBox List1;              // the book's lesson titles; the selected item is the current lesson
+    tk::CommandButton Command22;    // the next lesson
     tk::RichTextStore RichTextBox1; // the lesson text
     tk::RichTextStore RichTextBox2; // the book list
     tk::RichTextStore RichTextBox3; // mnset.dat
@@ -181,8 +181,8 @@ public:
     // ---- below the visible part: the panels of the other views --------------------------------
     tk::Label Label13;
     tk::ControlArray<tk::Label> Label14{QStringLiteral("Label14")}; // the mode tabs 1 to 5
-    tk::Line Line4, Line5, Line6, Line7;     // the selection frame of the current tab
-    tk::Line Line28, Line29, Line30, Line31; // the hover frame
+    tk::Line Line4, Line5, Line6, Line7;                            // the selection frame of the current tab
+    tk::Line Line28, Line29, Line30, Line31;                        // the hover frame
     tk::PictureBox Picture4; // the read-after panel, also the backup engine's display window
     tk::Label Label10;
     tk::Label Label11;
@@ -205,9 +205,9 @@ public:
     std::unique_ptr<media::MciDevice> MMControl1; // the recorder
     std::unique_ptr<media::MciDevice> MMControl2; // the backup engine
     std::unique_ptr<VoiceFormWindow> VoiceForm;
-    tk::Timer Timer1{30};  // the sentence-end poll
-    tk::Timer Timer2{10};  // the pause after each reading
-    tk::Timer Timer3{10};  // a deferred lesson load, one shot
+    tk::Timer Timer1{30}; // the sentence-end poll
+    tk::Timer Timer2{10}; // the pause after each reading
+    tk::Timer Timer3{10}; // a deferred lesson load, one shot
 
     // ---- the pop-up menu ---------------------------------------------------------------------
     tk::Menu AR1;

@@ -5,12 +5,12 @@
 
 #include "core/book_catalog.h"
 #include "core/lesson_format.h"
-#include "core/recording.h"
-#include "mini/bar_rules.h"
-#include "mini/mini_books.h"
-#include "toolkit/modal.h"
+#include "core/mini_bar.h"
+#include "core/mini_books.h"
 #include "core/paths.h"
+#include "core/recording.h"
 #include "core/values.h"
+#include "toolkit/modal.h"
 
 #include <QFileInfo>
 

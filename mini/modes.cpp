@@ -2,7 +2,7 @@
 // so far: its panel, its switches and its own read count and pause in force.
 #include "mini/form1.h"
 
-#include "mini/loop_rules.h"
+#include "core/mini_loop.h"
 
 namespace mini {
 
@@ -14,7 +14,7 @@ void Form1::cc()
     for (tk::Control *c : std::initializer_list<tk::Control *>{&Label13, &Picture5, &Picture4, &Frame3})
         c->setVisible(false);
     for (tk::Control *c : std::initializer_list<tk::Control *>{&Check1, &Check2, &Frame7, &Frame8, &Frame4, &Label7[6],
-                           &Frame1, &Frame2, &Frame5})
+                                                               &Frame1, &Frame2, &Frame5})
         c->setVisible(true);
     Combo2.setText(QString::number(SenReadCount));
     Combo3.setText(QString::number(SenReadGap));

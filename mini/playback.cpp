@@ -3,10 +3,10 @@
 // milliseconds. Nothing here reports a failure: a recording that cannot be played is silence.
 #include "mini/form1.h"
 
-#include "media/engines.h"
-#include "mini/loop_rules.h"
-#include "mini/mini_books.h"
+#include "core/mini_books.h"
+#include "core/mini_loop.h"
 #include "core/values.h"
+#include "media/engines.h"
 
 #include <cmath>
 

@@ -6,10 +6,11 @@
 // side by side.
 #include "mini/form1.h"
 
-#include "mini/loop_rules.h"
-#include "mini/mnset_record.h"
+#include "core/mini_loop.h"
+#include "core/mnset_record.h"
 #include "core/values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mini {
@@ -17,6 +18,7 @@ namespace mini {
 namespace {
 
 constexpr int kPollMs = 30;
+constexpr int kNearEndPollMs = 5;
 
 } // namespace
 
@@ -44,14 +46,16 @@ void Form1::ar6_click()
 
 void Form1::armEndPoll()
 {
-    // A poll every 30 ms alone would let up to 30 ms of the next sentence be heard: when the
-    // end comes before the next poll, the next poll is put at the end itself.
+    // A poll every 30 ms alone would let up to 30 ms of the next sentence be heard. Near the end
+    // the poll looks every few milliseconds, and at the end itself when that comes sooner: the
+    // default engine's position moves in steps of tens of milliseconds between which it is
+    // estimated from when the last step was seen, so it must be read often to stay true.
     const double rate = usesMediaPlayer() && !NormalPlay.checked() ? kSlowRate : kNormalRate;
     const double toEndMs = (SenEnd - VoicePosition) * (usesMediaPlayer() ? 1000.0 : 1.0) / rate;
     int interval = kPollMs;
     // Whole milliseconds, with seconds that are not exact in binary taken at their value.
-    if (std::isfinite(toEndMs) && toEndMs < kPollMs)
-        interval = std::max(1, static_cast<int>(std::ceil(toEndMs - 1e-6)));
+    if (std::isfinite(toEndMs) && toEndMs < 2 * kPollMs)
+        interval = std::clamp(static_cast<int>(std::ceil(toEndMs - 1e-6)), 1, kNearEndPollMs);
     if (interval != Timer1.interval())
         Timer1.setInterval(interval);
 }

@@ -2,12 +2,12 @@
 // previous and next sentence steps, the keys, the two show switches and the font steps.
 #include "mini/form1.h"
 
-#include "mini/bar_rules.h"
 #include "artwork/artwork.h"
-#include "toolkit/keys.h"
+#include "core/mini_bar.h"
 #include "core/paths.h"
-#include "toolkit/system.h"
 #include "core/values.h"
+#include "toolkit/keys.h"
+#include "toolkit/system.h"
 
 #include <QSize>
 

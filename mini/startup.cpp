@@ -1,9 +1,9 @@
 // The bar's start-up, in its fixed order, and mnset.dat written back at every close.
 #include "mini/form1.h"
 
-#include "mini/loop_rules.h"
-#include "mini/mini_books.h"
-#include "mini/mnset_record.h"
+#include "core/mini_books.h"
+#include "core/mini_loop.h"
+#include "core/mnset_record.h"
 #include "core/paths.h"
 
 namespace mini {

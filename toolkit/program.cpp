@@ -3,6 +3,7 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+
 #include <clocale>
 
 namespace tk {

@@ -6,16 +6,18 @@
 //
 // Reported as counters: median_ms and worst_ms over the lesson (the poll runs every 10 ms, so
 // about one tick is the best it can do) and the number of sentences.
+#include "mainwindow/form1.h"
+
+#include "bench/pause_lateness.h"
 #include "core/paths.h"
 #include "core/recording.h"
 #include "core/values.h"
-#include "mainwindow/form1.h"
 
 #include <QEventLoop>
 #include <QTimer>
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -60,38 +62,13 @@ void BM_ReadingLoopPauseLateness(benchmark::State &state)
         f.SenIndex = 1;
         f.ShowSen();
 
-        // Watches the poll from outside, far more often than it ticks: the end time is taken
-        // when a reading starts, the position when the poll has paused the player.
-        QEventLoop loop;
-        QTimer watch;
-        watch.setTimerType(Qt::PreciseTimer);
-        bool reading = false;
-        double end = 0;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            const bool now = f.ReadTimer.enabled();
-            if (now && !reading)
-                end = f.SenEnd;
-            if (!now && reading) {
-                lateMs.push_back((f.VoicePosition - end) * 1000.0);
-                if (static_cast<int>(lateMs.size()) % sentences == 0)
-                    loop.quit();
-            }
-            reading = now;
-        });
-        watch.start(1);
-        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-        f.SenPlaySound();
-        loop.exec();
+        bench::watchPauses(
+            f.ReadTimer, f.SenEnd, f.VoicePosition, sentences, [&] { f.SenPlaySound(); }, lateMs);
         f.ReadTimer.setEnabled(false);
         f.CloseTimer();
         f.VoicePause();
     }
-    if (lateMs.empty())
-        return;
-    std::sort(lateMs.begin(), lateMs.end());
-    state.counters["sentences"] = sentences;
-    state.counters["median_ms"] = lateMs[lateMs.size() / 2];
-    state.counters["worst_ms"] = lateMs.back();
+    bench::reportLateness(state, lateMs, sentences);
 }
 
 BENCHMARK(BM_ReadingLoopPauseLateness)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,5 +1,6 @@
-#include "artwork/skin.h"
 #include "mini/form1.h"
+
+#include "artwork/skin.h"
 #include "toolkit/program.h"
 
 #include <QApplication>

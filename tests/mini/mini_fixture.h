@@ -7,17 +7,18 @@
 // pause 0, end lesson 第3课, start lesson 第1课.
 #pragma once
 
+#include "artwork/artwork.h"
+#include "media/fakes.h"
+#include "mini/form1.h"
 #include "tests/harness/environment.h"
 #include "tests/harness/lesson_files.h"
 #include "tests/harness/play_trace.h"
 #include "tests/harness/program_folder.h"
 
-#include "media/fakes.h"
-#include "mini/form1.h"
-#include "artwork/artwork.h"
-
 #include <QStringList>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace minitest {
@@ -113,8 +114,9 @@ protected:
     class Trace : public harness::PlayTrace {
     public:
         Trace(MiniTest &t, mini::Form1 &f)
-            : PlayTrace(t.clock(), {[&t, &f] { return t.playing(f); }, [&t, &f] { return t.seconds(f); },
-                                    [&f] { return QStringLiteral("%1.%2").arg(f.List1.listIndex() + 1).arg(f.Label3.caption()); }})
+            : PlayTrace(t.clock(),
+                        {[&t, &f] { return t.playing(f); }, [&t, &f] { return t.seconds(f); },
+                         [&f] { return QStringLiteral("%1.%2").arg(f.List1.listIndex() + 1).arg(f.Label3.caption()); }})
         {
         }
     };

@@ -3,10 +3,9 @@
 // from the end lesson to the start lesson; the loop's four states and the commands that move
 // between them; the lesson load's recording rules. A reading stops at the sentence's end time
 // itself (the poll is put there when the end comes before the next 30 ms poll).
-#include "mini_fixture.h"
-
-#include "toolkit/keys.h"
 #include "core/paths.h"
+#include "mini_fixture.h"
+#include "toolkit/keys.h"
 
 namespace {
 
@@ -42,19 +41,41 @@ TEST_P(EachEngine, CountTwoPauseOneReadsEachSentenceTwiceThroughTheLessonsAndWra
     t.run(30000);
     const QStringList expected = {
         // The first reading at start counts once the saved count is in force.
-        S("play 1.1 from 0.5 @0"),  S("stop at 1.5 @1000"),  S("play 1.1 from 0.5 @2010"),
-        S("stop at 1.5 @3010"),     S("play 1.2 from 2 @4020"), S("stop at 3 @5020"),
-        S("play 1.2 from 2 @6030"), S("stop at 3 @7030"),    S("play 1.3 from 3.5 @8040"),
-        S("stop at 4.5 @9040"),     S("play 1.3 from 3.5 @10050"), S("stop at 4.5 @11050"),
-        S("play 2.1 from 0.5 @12060"), S("stop at 1.2 @12760"), S("play 2.1 from 0.5 @13770"),
-        S("stop at 1.2 @14470"),    S("play 2.2 from 2 @15480"), S("stop at 2.6 @16080"),
-        S("play 2.2 from 2 @17090"), S("stop at 2.6 @17690"),
+        S("play 1.1 from 0.5 @0"),
+        S("stop at 1.5 @1000"),
+        S("play 1.1 from 0.5 @2010"),
+        S("stop at 1.5 @3010"),
+        S("play 1.2 from 2 @4020"),
+        S("stop at 3 @5020"),
+        S("play 1.2 from 2 @6030"),
+        S("stop at 3 @7030"),
+        S("play 1.3 from 3.5 @8040"),
+        S("stop at 4.5 @9040"),
+        S("play 1.3 from 3.5 @10050"),
+        S("stop at 4.5 @11050"),
+        S("play 2.1 from 0.5 @12060"),
+        S("stop at 1.2 @12760"),
+        S("play 2.1 from 0.5 @13770"),
+        S("stop at 1.2 @14470"),
+        S("play 2.2 from 2 @15480"),
+        S("stop at 2.6 @16080"),
+        S("play 2.2 from 2 @17090"),
+        S("stop at 2.6 @17690"),
         // after the end lesson, the start lesson
-        S("play 2.1 from 0.5 @18700"), S("stop at 1.2 @19400"), S("play 2.1 from 0.5 @20410"),
-        S("stop at 1.2 @21110"),    S("play 2.2 from 2 @22120"), S("stop at 2.6 @22720"),
-        S("play 2.2 from 2 @23730"), S("stop at 2.6 @24330"), S("play 2.1 from 0.5 @25340"),
-        S("stop at 1.2 @26040"),    S("play 2.1 from 0.5 @27050"), S("stop at 1.2 @27750"),
-        S("play 2.2 from 2 @28760"), S("stop at 2.6 @29360"),
+        S("play 2.1 from 0.5 @18700"),
+        S("stop at 1.2 @19400"),
+        S("play 2.1 from 0.5 @20410"),
+        S("stop at 1.2 @21110"),
+        S("play 2.2 from 2 @22120"),
+        S("stop at 2.6 @22720"),
+        S("play 2.2 from 2 @23730"),
+        S("stop at 2.6 @24330"),
+        S("play 2.1 from 0.5 @25340"),
+        S("stop at 1.2 @26040"),
+        S("play 2.1 from 0.5 @27050"),
+        S("stop at 1.2 @27750"),
+        S("play 2.2 from 2 @28760"),
+        S("stop at 2.6 @29360"),
     };
     EXPECT_EQ(t.events, expected);
 }
@@ -119,9 +140,8 @@ TEST_P(EachEngine, ReadingByHandRestartsTheSentenceAndCounts)
     t.look();
     t.run(4000);
     // The restart shows in the stop: a full second after the key.
-    EXPECT_EQ(t.events, QStringList({S("play 1.1 from 0.5 @0"), S("stop at 1.5 @1500"),
-                                     S("play 1.1 from 0.5 @2000"), S("stop at 1.5 @3000"), S("play 1.2 from 2 @4010"),
-                                     S("stop at 3 @5010")}));
+    EXPECT_EQ(t.events, QStringList({S("play 1.1 from 0.5 @0"), S("stop at 1.5 @1500"), S("play 1.1 from 0.5 @2000"),
+                                     S("stop at 1.5 @3000"), S("play 1.2 from 2 @4010"), S("stop at 3 @5010")}));
 }
 
 TEST_P(EachEngine, ChangingTheCountDuringTheRepeatsStartsTheCountAgain)
@@ -169,9 +189,9 @@ TEST_P(EachEngine, AfterTheEndLessonComesTheStartLessonAlsoWhenItIsTheSameLesson
     mini::Form1 &f = start(GetParam());
     Trace t(*this, f);
     t.run(4000);
-    EXPECT_EQ(t.events.mid(0, 6), QStringList({S("play 2.1 from 0.5 @0"), S("stop at 1.2 @700"),
-                                               S("play 2.2 from 2 @710"), S("stop at 2.6 @1310"),
-                                               S("play 2.1 from 0.5 @1320"), S("stop at 1.2 @2020")}));
+    EXPECT_EQ(t.events.mid(0, 6),
+              QStringList({S("play 2.1 from 0.5 @0"), S("stop at 1.2 @700"), S("play 2.2 from 2 @710"),
+                           S("stop at 2.6 @1310"), S("play 2.1 from 0.5 @1320"), S("stop at 1.2 @2020")}));
 }
 
 TEST_P(EachEngine, WithTheEndLessonBeforeTheCurrentTheLoopRunsToTheListsEndAndWraps)

@@ -2,7 +2,6 @@
 // in a lesson of one and of no sentence; the fit of the bar to each sentence, also wider than
 // the screen; the pop-up menu, the Chinese switch, the font steps and dragging.
 #include "mini_fixture.h"
-
 #include "toolkit/keys.h"
 
 namespace {
@@ -132,8 +131,9 @@ TEST_F(BarTest, TheBarFitsEachSentence)
 TEST_F(BarTest, WiderThanTheScreenTheEnglishBreaksIntoTwoLines)
 {
     env.screen.setScreen(300, 600); // 4500 twips
-    writeLesson(S("新英语900句"), 4,
-                {record(S("This is a long English sentence that cannot fit"), S("长"), 0, 1), record(S("Hi"), S("嗨"), 1, 2)});
+    writeLesson(
+        S("新英语900句"), 4,
+        {record(S("This is a long English sentence that cannot fit"), S("长"), 0, 1), record(S("Hi"), S("嗨"), 1, 2)});
     mini::Form1 &f = startIdle(4);
     EXPECT_EQ(f.width(), 4500 - 300);
     EXPECT_EQ(f.left(), 150);
@@ -208,9 +208,9 @@ TEST_F(BarTest, ThePopUpMenuOpensOnTheLinesAndTheBackgroundOnly)
     f.Label1_MouseDown(tk::RightButton, 0, 10, 10);
     EXPECT_EQ(f.Label3.caption(), S("2"));
     const auto &menu = modal().last(harness::ScriptedModalHost::Kind::PopupMenu);
-    EXPECT_EQ(menu.captions(), QStringList({S("上一句(&B)"), S("下一句(&N)"), S("朗读(&R)"), S("播放速度"), S("暂停"),
-                                            S("-"), S("中文(&C)"), S("-"), S("放大字体"), S("缩小字体"), S("-"),
-                                            S("退出(&E)")}));
+    EXPECT_EQ(menu.captions(),
+              QStringList({S("上一句(&B)"), S("下一句(&N)"), S("朗读(&R)"), S("播放速度"), S("暂停"), S("-"),
+                           S("中文(&C)"), S("-"), S("放大字体"), S("缩小字体"), S("-"), S("退出(&E)")}));
     EXPECT_TRUE(menu.isChecked(S("AR9")));
     EXPECT_TRUE(menu.isChecked(S("NormalPlay")));
     EXPECT_FALSE(menu.isChecked(S("SlowPlay")));

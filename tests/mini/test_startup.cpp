@@ -1,19 +1,19 @@
 // The bar's start-up and mnset.dat at its close: the saved lesson shown and read, the engine
 // from Set.dat, the switches and colours applied, the file written back at every close and read
 // again by the next start, and damaged files that still bring the bar up.
-#include "mini_fixture.h"
-
-#include "mini/mnset_record.h"
-#include "toolkit/image.h"
+#include "core/mnset_record.h"
 #include "core/paths.h"
+#include "mini_fixture.h"
+#include "toolkit/image.h"
 
 #include <QApplication>
+
 #include <csignal>
 
 namespace {
 
-using minitest::Engine;
 using minitest::EachEngine;
+using minitest::Engine;
 using minitest::MiniTest;
 using minitest::S;
 
@@ -137,8 +137,15 @@ TEST_F(MiniTest, TheSwitchesAndColoursAreApplied)
 
 TEST_F(MiniTest, ClosingWritesTheSettingsAndTheNextStartResumesThere)
 {
-    folder.writeGbk(kMnset, minitest::mnset({{1, S("2")}, {2, S("0")}, {4, S("3")}, {5, S("2")}, {6, S("5")},
-                                             {7, S("30")}, {8, S("第2课")}, {9, S("1")}, {11, S("255")},
+    folder.writeGbk(kMnset, minitest::mnset({{1, S("2")},
+                                             {2, S("0")},
+                                             {4, S("3")},
+                                             {5, S("2")},
+                                             {6, S("5")},
+                                             {7, S("30")},
+                                             {8, S("第2课")},
+                                             {9, S("1")},
+                                             {11, S("255")},
                                              {12, S("16777215")}}));
     mini::Form1 &f = start();
     const QString expected = S("2\\0\\1\\3\\2\\5\\30\\第2课\\1\\新英语900句\\255\\16777215\\");
@@ -201,7 +208,10 @@ TEST_F(MiniTest, TheShippedPlainFileAndItsRichTextCopyStartAlike)
 // writes a whole record again.
 TEST_F(MiniTest, DamagedSettingsStillBringTheBarUp)
 {
-    const struct { const char *what; QString text; } cases[] = {
+    const struct {
+        const char *what;
+        QString text;
+    } cases[] = {
         {"empty", QString()},
         {"short", S("1\\0\\")},
         {"backslash in a title", minitest::mnset({{8, S("第2课\\x")}})},

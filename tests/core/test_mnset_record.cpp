@@ -1,10 +1,10 @@
 // mnset.dat read field by field and written back: the four readings of a field, the values
 // a damaged file falls back to, and the writer's guard against a "\" inside a title.
-#include <gtest/gtest.h>
-
-#include "mini/mini_books.h"
-#include "mini/mnset_record.h"
+#include "core/mini_books.h"
+#include "core/mnset_record.h"
 #include "tests/harness/qt_printers.h"
+
+#include <gtest/gtest.h>
 
 using namespace mini;
 
@@ -68,16 +68,26 @@ struct FieldCase {
 int valueOf(const MiniSetRecord &r, int field)
 {
     switch (field) {
-    case 1: return r.lessonIndex;
-    case 2: return r.showEnglish;
-    case 3: return r.showChinese;
-    case 4: return r.senReadCount;
-    case 5: return r.senReadGap;
-    case 6: return r.allReadCount;
-    case 7: return r.allReadGap;
-    case 9: return r.startLessonIndex;
-    case 11: return r.barColor;
-    case 12: return r.textColor;
+    case 1:
+        return r.lessonIndex;
+    case 2:
+        return r.showEnglish;
+    case 3:
+        return r.showChinese;
+    case 4:
+        return r.senReadCount;
+    case 5:
+        return r.senReadGap;
+    case 6:
+        return r.allReadCount;
+    case 7:
+        return r.allReadGap;
+    case 9:
+        return r.startLessonIndex;
+    case 11:
+        return r.barColor;
+    case 12:
+        return r.textColor;
     }
     return -999;
 }
@@ -86,17 +96,49 @@ TEST(Mnset, EachFieldIsReadByItsRule)
 {
     const FieldCase cases[] = {
         // whole numbers: the leading number, a half to the even neighbour
-        {1, "4", 4}, {1, " 7abc", 7}, {1, "2.5", 2}, {1, "3.5", 4}, {1, "-1", -1}, {1, "", 0}, {1, "abc", 0},
-        {9, "12", 12}, {9, "x", 0},
+        {1, "4", 4},
+        {1, " 7abc", 7},
+        {1, "2.5", 2},
+        {1, "3.5", 4},
+        {1, "-1", -1},
+        {1, "", 0},
+        {1, "abc", 0},
+        {9, "12", 12},
+        {9, "x", 0},
         // the show switches: 0 hides, anything else shows
-        {2, "0", 0}, {2, "1", 1}, {2, "2", 1}, {2, "abc", 0}, {3, "0", 0}, {3, " 1 ", 1},
+        {2, "0", 0},
+        {2, "1", 1},
+        {2, "2", 1},
+        {2, "abc", 0},
+        {3, "0", 0},
+        {3, " 1 ", 1},
         // counts 0 to 10 and pauses of the list; anything else is the design value
-        {4, "0", 0}, {4, "10", 10}, {4, "11", 1}, {4, "-2", 1}, {4, "2.5", 1}, {4, "abc", 0}, {6, "7", 7},
-        {5, "10", 10}, {5, "20", 20}, {5, "30", 30}, {5, "60", 60}, {5, "15", 0}, {5, "61", 0}, {7, "3", 3},
+        {4, "0", 0},
+        {4, "10", 10},
+        {4, "11", 1},
+        {4, "-2", 1},
+        {4, "2.5", 1},
+        {4, "abc", 0},
+        {6, "7", 7},
+        {5, "10", 10},
+        {5, "20", 20},
+        {5, "30", 30},
+        {5, "60", 60},
+        {5, "15", 0},
+        {5, "61", 0},
+        {7, "3", 3},
         // colours: a whole decimal 32-bit number, else the design colour
-        {11, "255", 255}, {11, " 65280 ", 65280}, {11, "-1", -1}, {11, "2147483647", 2147483647},
-        {11, "2147483648", 12615808}, {11, "1.5", 12615808}, {11, "abc", 12615808}, {11, "", 12615808},
-        {11, "&HFF", 12615808}, {12, "16777215", 16777215}, {12, "red", 0},
+        {11, "255", 255},
+        {11, " 65280 ", 65280},
+        {11, "-1", -1},
+        {11, "2147483647", 2147483647},
+        {11, "2147483648", 12615808},
+        {11, "1.5", 12615808},
+        {11, "abc", 12615808},
+        {11, "", 12615808},
+        {11, "&HFF", 12615808},
+        {12, "16777215", 16777215},
+        {12, "red", 0},
     };
     for (const FieldCase &c : cases)
         EXPECT_EQ(valueOf(parseMnset(withField(c.field, S(c.text))), c.field), c.expected)

@@ -1,4 +1,4 @@
-#include "mini/loop_rules.h"
+#include "core/mini_loop.h"
 
 #include "core/set_record.h"
 #include "core/values.h"

@@ -35,18 +35,18 @@ std::array<std::optional<QString>, kMnsetFieldCount> splitMnset(QStringView text
 // (only the list, filled later, can bound them); every other value is already one the bar
 // can use.
 struct MiniSetRecord {
-    int lessonIndex = 0;      //  1 List1's selected index (-1: none selected)
-    int showEnglish = 1;      //  2 Check1: 1 shown, 0 hidden
-    int showChinese = 1;      //  3 Check2
-    int senReadCount = kDesignReadCount; //  4 mode 1 read count, 0 to 10
-    int senReadGap = kDesignReadGap;     //  5 mode 1 pause, s: 0 to 10, 20, 30, 60
-    int allReadCount = kDesignReadCount; //  6 mode 2 read count
-    int allReadGap = kDesignReadGap;     //  7 mode 2 pause
+    int lessonIndex = 0;                   //  1 List1's selected index (-1: none selected)
+    int showEnglish = 1;                   //  2 Check1: 1 shown, 0 hidden
+    int showChinese = 1;                   //  3 Check2
+    int senReadCount = kDesignReadCount;   //  4 mode 1 read count, 0 to 10
+    int senReadGap = kDesignReadGap;       //  5 mode 1 pause, s: 0 to 10, 20, 30, 60
+    int allReadCount = kDesignReadCount;   //  6 mode 2 read count
+    int allReadGap = kDesignReadGap;       //  7 mode 2 pause
     std::optional<QString> endLessonTitle; //  8 Combo6's text; unset: the book's last title
-    int startLessonIndex = 0; //  9 HN
-    QString bookName;         // 10 Combo1's text: always one of the bar's books
-    int barColor = kDesignBarColor;   // 11 the bar's back colour, &H00BBGGRR
-    int textColor = kDesignTextColor; // 12 both lines' text colour
+    int startLessonIndex = 0;              //  9 HN
+    QString bookName;                      // 10 Combo1's text: always one of the bar's books
+    int barColor = kDesignBarColor;        // 11 the bar's back colour, &H00BBGGRR
+    int textColor = kDesignTextColor;      // 12 both lines' text colour
 
     friend bool operator==(const MiniSetRecord &, const MiniSetRecord &) = default;
 };

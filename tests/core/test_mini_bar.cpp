@@ -1,9 +1,9 @@
 // What the bar reads of a lesson text and how it fits itself to a sentence: the record walk
 // on damaged texts, the display text of the tokens, and the fit at its limits.
-#include <gtest/gtest.h>
-
-#include "mini/bar_rules.h"
+#include "core/mini_bar.h"
 #include "tests/harness/qt_printers.h"
+
+#include <gtest/gtest.h>
 
 using namespace mini;
 
@@ -16,7 +16,10 @@ QString S(const char *utf8)
 
 TEST(BarRecords, CountAndWalkStopAtTheEndOfTheText)
 {
-    const struct { const char *text; int count; } counts[] = {
+    const struct {
+        const char *text;
+        int count;
+    } counts[] = {
         {"", 0}, {"*", 0}, {"abc", 0}, {"**", 1}, {"*a*b*", 2}, {"*a*b*\r\n", 2}, {"x*a*", 1}, {"*a*b", 1},
     };
     for (const auto &c : counts)
@@ -81,14 +84,16 @@ BarLines lines(double english, double chinese, bool chineseShown = true)
 TEST(BarFit, WidthFollowsTheWiderLineAndNeverGoesBelowItsMinimum)
 {
     const double screen = 19200;
-    const struct { double english, chinese, width; } cases[] = {
-        {300, 200, 2500},                  // a very short sentence
-        {2185, 0, 2500},                   // 165 + 2185 + 150: exactly the minimum
+    const struct {
+        double english, chinese, width;
+    } cases[] = {
+        {300, 200, 2500}, // a very short sentence
+        {2185, 0, 2500},  // 165 + 2185 + 150: exactly the minimum
         {2186, 0, 2501},
         {5000, 4000, 165 + 5000 + 150},
-        {4000, 5000, 180 + 5000 + 150},    // the Chinese line is wider
-        {5000, 5000, 165 + 5000 + 150},    // equal widths: the English line
-        {18885, 0, 19200},                 // exactly the screen's width still fits
+        {4000, 5000, 180 + 5000 + 150}, // the Chinese line is wider
+        {5000, 5000, 165 + 5000 + 150}, // equal widths: the English line
+        {18885, 0, 19200},              // exactly the screen's width still fits
     };
     for (const auto &c : cases) {
         const BarFit f = fitBar(lines(c.english, c.chinese), screen);

@@ -1,4 +1,4 @@
-#include "mini/mini_books.h"
+#include "core/mini_books.h"
 
 #include "core/recording.h"
 
@@ -16,18 +16,30 @@ QString lessonFile(const QString &folder, const QString &BookName, const QString
 const QStringList &miniBooks()
 {
     static const QStringList books{
-        QStringLiteral("新英语900句"),        QStringLiteral("英语900句经典版"),
-        QStringLiteral("常用英语会话"),       QStringLiteral("英语口语8000句"),
-        QStringLiteral("新东方英语900句"),    QStringLiteral("出国实用英语会话"),
-        QStringLiteral("办公室实用英语口语"), QStringLiteral("新英语900句基础篇"),
-        QStringLiteral("新英语900句生活篇"),  QStringLiteral("轻松美语会话"),
-        QStringLiteral("真实生活口语"),       QStringLiteral("英语会话300句"),
-        QStringLiteral("雅思口语900句"),      QStringLiteral("英语会话入门教程"),
-        QStringLiteral("Varenko疯狂英语365句"), QStringLiteral("英语会话800句"),
-        QStringLiteral("商务英语口语900句"),  QStringLiteral("新概念英语第一册"),
-        QStringLiteral("新概念英语第二册"),   QStringLiteral("新概念英语第三册"),
-        QStringLiteral("新概念英语第四册"),   QStringLiteral("走遍美国"),
-        QStringLiteral("纵横美国"),           QStringLiteral("英语900句视频版"),
+        QStringLiteral("新英语900句"),
+        QStringLiteral("英语900句经典版"),
+        QStringLiteral("常用英语会话"),
+        QStringLiteral("英语口语8000句"),
+        QStringLiteral("新东方英语900句"),
+        QStringLiteral("出国实用英语会话"),
+        QStringLiteral("办公室实用英语口语"),
+        QStringLiteral("新英语900句基础篇"),
+        QStringLiteral("新英语900句生活篇"),
+        QStringLiteral("轻松美语会话"),
+        QStringLiteral("真实生活口语"),
+        QStringLiteral("英语会话300句"),
+        QStringLiteral("雅思口语900句"),
+        QStringLiteral("英语会话入门教程"),
+        QStringLiteral("Varenko疯狂英语365句"),
+        QStringLiteral("英语会话800句"),
+        QStringLiteral("商务英语口语900句"),
+        QStringLiteral("新概念英语第一册"),
+        QStringLiteral("新概念英语第二册"),
+        QStringLiteral("新概念英语第三册"),
+        QStringLiteral("新概念英语第四册"),
+        QStringLiteral("走遍美国"),
+        QStringLiteral("纵横美国"),
+        QStringLiteral("英语900句视频版"),
     };
     return books;
 }

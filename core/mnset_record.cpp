@@ -1,6 +1,6 @@
-#include "mini/mnset_record.h"
+#include "core/mnset_record.h"
 
-#include "mini/mini_books.h"
+#include "core/mini_books.h"
 #include "core/paths.h"
 #include "core/values.h"
 
@@ -105,18 +105,12 @@ QString mnsetTitle(const QString &title)
 QString mnsetText(const MiniSetRecord &r)
 {
     const QString fields[kMnsetFieldCount] = {
-        QString::number(r.lessonIndex),
-        QString::number(r.showEnglish),
-        QString::number(r.showChinese),
-        QString::number(r.senReadCount),
-        QString::number(r.senReadGap),
-        QString::number(r.allReadCount),
-        QString::number(r.allReadGap),
-        mnsetTitle(r.endLessonTitle.value_or(QString())),
-        QString::number(r.startLessonIndex),
-        mnsetTitle(r.bookName),
-        QString::number(r.barColor),
-        QString::number(r.textColor),
+        QString::number(r.lessonIndex),      QString::number(r.showEnglish),
+        QString::number(r.showChinese),      QString::number(r.senReadCount),
+        QString::number(r.senReadGap),       QString::number(r.allReadCount),
+        QString::number(r.allReadGap),       mnsetTitle(r.endLessonTitle.value_or(QString())),
+        QString::number(r.startLessonIndex), mnsetTitle(r.bookName),
+        QString::number(r.barColor),         QString::number(r.textColor),
     };
     QString text;
     for (const QString &field : fields)

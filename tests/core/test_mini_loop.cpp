@@ -1,9 +1,9 @@
 // The reading loop's rules by tables: the engine named by Set.dat, the pause timer's interval,
 // the repeat step and the lesson that follows the last sentence of a lesson.
-#include <gtest/gtest.h>
-
-#include "mini/loop_rules.h"
+#include "core/mini_loop.h"
 #include "tests/harness/qt_printers.h"
+
+#include <gtest/gtest.h>
 
 using namespace mini;
 
@@ -36,7 +36,10 @@ TEST(LoopRules, TheEngineIsTheMediaPlayerOnlyForATwo)
 
 TEST(LoopRules, ThePauseLastsItsSecondsAndTenMilliseconds)
 {
-    const struct { const char *text; int ms; } cases[] = {
+    const struct {
+        const char *text;
+        int ms;
+    } cases[] = {
         {"0", 10}, {"1", 1010}, {"10", 10010}, {"60", 60010}, {"", 10}, {"abc", 10},
     };
     for (const auto &c : cases)
@@ -55,16 +58,19 @@ TEST(LoopRules, RepeatStep)
 
 TEST(LoopRules, TheLessonAfterTheLastSentence)
 {
-    const struct { int current, count; bool isEnd; int start, next; } cases[] = {
-        {0, 5, false, 0, 1},  // on to the next lesson
-        {3, 5, true, 1, 1},   // after the end lesson: the start lesson
-        {2, 5, true, 2, 2},   // the start lesson may be the end lesson itself
-        {4, 5, false, 2, 2},  // the end lesson lay before: past the list's end, the start lesson
-        {4, 5, false, 9, 0},  // ... or the first when the start lies outside the list
-        {3, 5, true, -1, 0},
-        {-1, 5, false, 0, 0}, // no lesson selected
-        {0, 1, false, 0, 0},  // a one-lesson list reads its lesson again
-        {0, 0, false, 0, -1}, // an empty list loads nothing
+    const struct {
+        int current, count;
+        bool isEnd;
+        int start, next;
+    } cases[] = {
+        {0, 5, false, 0, 1},                        // on to the next lesson
+        {3, 5, true, 1, 1},                         // after the end lesson: the start lesson
+        {2, 5, true, 2, 2},                         // the start lesson may be the end lesson itself
+        {4, 5, false, 2, 2},                        // the end lesson lay before: past the list's end, the start lesson
+        {4, 5, false, 9, 0},                        // ... or the first when the start lies outside the list
+        {3, 5, true, -1, 0},  {-1, 5, false, 0, 0}, // no lesson selected
+        {0, 1, false, 0, 0},                        // a one-lesson list reads its lesson again
+        {0, 0, false, 0, -1},                       // an empty list loads nothing
     };
     for (const auto &c : cases)
         EXPECT_EQ(nextLessonIndex(c.current, c.count, c.isEnd, c.start), c.next)

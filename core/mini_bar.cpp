@@ -1,4 +1,4 @@
-#include "mini/bar_rules.h"
+#include "core/mini_bar.h"
 
 #include "core/lesson_format.h"
 
@@ -55,8 +55,8 @@ BarFit fitBar(const BarLines &l, double screenWidth)
     BarFit f;
     f.englishWidth = l.englishWidth;
     f.englishHeight = l.englishHeight;
-    f.width = l.chineseWidth > l.englishWidth ? l.chineseLeft + l.chineseWidth + 150
-                                              : l.englishLeft + l.englishWidth + 150;
+    f.width =
+        l.chineseWidth > l.englishWidth ? l.chineseLeft + l.chineseWidth + 150 : l.englishLeft + l.englishWidth + 150;
     if (f.width < kMinBarWidth)
         f.width = kMinBarWidth;
     if (f.width > screenWidth) {
