@@ -304,7 +304,7 @@ void BM_PaintFullTextPage(benchmark::State &state)
     if (!writeOrSkip(state, folder, kGeneratedLesson, recordsOf(folder, SampleKind, 1000)))
         return;
     Window w;
-    w.form->ModeIndex = 1;
+    w.form->ModeIndex = LearnMode::FullText;
     w.form->ApplyMode();
     w.open(kGeneratedLesson);
     QWidget *page = w.form->AllWordTextPicture.widget();
@@ -328,7 +328,7 @@ void BM_SentenceStep(benchmark::State &state)
     if (!writeOrSkip(state, folder, kLongSentenceLesson, records))
         return;
     Window w;
-    w.form->ModeIndex = 2;
+    w.form->ModeIndex = LearnMode::SentenceStudy;
     w.form->ApplyMode();
     w.open(kLongSentenceLesson);
     for (auto _ : state) {
