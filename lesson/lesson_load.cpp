@@ -17,13 +17,6 @@
 
 namespace {
 
-// The books whose full text without Chinese is laid out as running paragraphs.
-bool isTextModeBook(const QString &book)
-{
-    return book == QStringLiteral("新概念英语第二册") || book == QStringLiteral("新概念英语第三册") ||
-           book == QStringLiteral("新概念英语第四册");
-}
-
 bool fileExists(const QString &relativePath)
 {
     const QString path = tk::appPath(relativePath);
@@ -134,19 +127,13 @@ void Form1::LoadLesson()
     LoadedBookName = BookName;
     LoadedLessonNum = LessonNum;
 
-    // The full text's layout by its show-Chinese option.
-    if (tk::textEqualsNumber(AllChineseCheck, 0)) {
-        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, false);
-        if (isTextModeBook(BookName))
-            ShowTextModeCommand_Click();
-        else
-            OnlyShowEnglishCommand_Click();
-    } else {
-        AllChineseCheck = QStringLiteral("1");
-        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, true);
-        ShowEnglishChineseCommand_Click();
+    // The full text's layout by its show-Chinese option; the tip to double-click for the Chinese
+    // only stands while the Chinese is hidden.
+    const bool chinese = !tk::textEqualsNumber(AllChineseCheck, 0);
+    loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, chinese);
+    ApplyFullTextLayout();
+    if (chinese)
         TipPicture.setVisible(false);
-    }
     UpdateScrollBars();
 
     // The start sentence; the display then sets the buttons fully from it.

@@ -204,8 +204,8 @@ def tokenize(english, where):
             fail(f"{where}: '{c}' cannot stand in a sentence")
         tokens.append(Token(c))
         i += 1
-    if len(tokens) + 1 > 200:
-        fail(f"{where}: {len(tokens)} tokens, a sentence holds at most 199 and its paragraph mark")
+    if len(tokens) + 2 > 200:
+        fail(f"{where}: {len(tokens)} tokens, a sentence holds at most 198, its closing space and its paragraph mark")
     return tokens
 
 
@@ -669,6 +669,9 @@ def lesson_file(lesson):
     records = []
     for s in lesson.sentences:
         tokens = [t.lesson_text() for t in s.tokens]
+        # A space closes every sentence, so that in the running text the next one does not
+        # start right against its full stop.
+        tokens.append(" ")
         if s.paragraph_end:
             tokens.append("|")
         english = "^" + "^".join(tokens) + "^"

@@ -246,6 +246,10 @@ public:
         explicit PlaybackWiring(Form1 &form);
     } PlaybackWiring_{*this};
 
+    // ---- playback/interface_sound.cpp -----------------------------------------------------------
+    // An interface sound: a file of \SETTING\Sound\, played without waiting.
+    void PlayInterfaceSound(const QString &fileName);
+
     // ---- stand-ins: media mode ------------------------------------------------------------------
     void VideoReadCommand_Click();
     void AllReadTimer_Timer();
@@ -255,6 +259,8 @@ public:
     // ---- textviews/textviews_design.cpp ---------------------------------------------------------
 private:
     void DesignTextViews();
+    // The scroll column of one view, placed and wired.
+    void DesignScrollColumn(const ScrollPage &p, double trackTop);
 
 public:
     // ---- textviews/key_words.cpp ----------------------------------------------------------------
@@ -297,17 +303,82 @@ public:
     // it), or the Chinese alone.
     QString LessonCopyText(bool english) const;
 
-    // ---- stand-ins: the translation view, the full-text layouts and reading, scrolling ----------
-    void PointChinese();
-    void PointEnglish();
-    void PointEnglishChinese();
+    // ---- textviews/full_text_layouts.cpp --------------------------------------------------------
+    // Buttons never shown, called as procedures; each lays out the whole page from its top.
     void ShowEnglishChineseCommand_Click();
     void OnlyShowEnglishCommand_Click();
     void ShowTextModeCommand_Click();
-    void SetAllSetPos();
+    // The layout the show-Chinese option and the book choose.
+    void ApplyFullTextLayout();
+
+    // ---- textviews/scroll_pages.cpp -------------------------------------------------------------
+    ScrollPage allWordPage();
+    ScrollPage textPage();
+    void PlaceScrollThumb(const ScrollPage &p);
     void UpdateScrollBars();
     void TextScrollToSen();
     void AllWordScrollToWord();
+    // After a sentence step by key: the view on screen follows a sentence out of its sight.
+    void KeepSentenceInView();
+    void AllWordUpCommand_Click();
+    void AllWordDownCommand_Click();
+    void UpCommand_Click();
+    void DownCommand_Click();
+    void AllWordMoveImage_MouseDown(int Button, int Shift, double X, double Y);
+    void AllWordMoveImage_MouseMove(int Button, int Shift, double X, double Y);
+    void MoveImage_MouseDown(int Button, int Shift, double X, double Y);
+    void MoveImage_MouseMove(int Button, int Shift, double X, double Y);
+    void Combo1_KeyDown(int &KeyCode, int Shift);
+    void Combo2_KeyDown(int &KeyCode, int Shift);
+    void AllWordModePicture_Click();
+    void AllWordModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    void AllWordTextPicture_Click();
+    void AllWordTextPicture_MouseDown(int Button, int Shift, double X, double Y);
+    void AllWordMainPicture_Click();
+    void AllWordMainPicture_MouseDown(int Button, int Shift, double X, double Y);
+    void AllWordMainPicture_MouseMove(int Button, int Shift, double X, double Y);
+    void TextModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    void TextPicture_Click();
+    void TextPicture_MouseDown(int Button, int Shift, double X, double Y);
+    void MainPicture_Click();
+    void MainPicture_MouseDown(int Button, int Shift, double X, double Y);
+    void MainPicture_MouseMove(int Button, int Shift, double X, double Y);
+
+private:
+    // What the scroll pages' handlers share.
+    void ScrollButton_Click(const ScrollPage &p, void (*step)(const ScrollPage &));
+    void ScrollThumb_MouseDown(double X, double Y);
+    void ScrollThumb_MouseMove(const ScrollPage &p, int Button, double Y);
+    void ScrollKeySink_KeyDown(const ScrollPage &p, int KeyCode);
+    void ScrollPage_Hover(const ScrollPage &p);
+    void ScrollPage_MouseDown(const ScrollPage &p, int Button);
+
+public:
+    // ---- textviews/translation_view.cpp ---------------------------------------------------------
+    void PointChinese();
+    void PointEnglish();
+    void PointEnglishChinese();
+    void ResetCommand_Click();
+    void ChinesePointLabel_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ChinesePointLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void ChineseTextLabel_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ChineseTextLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void EnglishTextLabel_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void EnglishTextLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void EnglishTextLabel_DblClick(int Index);
+    void HornImage_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void HornImage_MouseUp(int Index, int Button, int Shift, double X, double Y);
+
+private:
+    // The reveal mode as a number, and the looks of every sentence by it.
+    bool RevealModeIs(int a, int b) const;
+    void ApplyRevealMode(int mode);
+    void ChineseLine_MouseDown();
+    void ChineseLine_MouseUp(int Index);
+
+public:
+    // ---- stand-ins: the full text's settings icon -----------------------------------------------
+    void SetAllSetPos();
 
     // ==== practice modes (practice/) =============================================================
 
@@ -373,6 +444,8 @@ public:
     // ---- stand-ins: the maximised and normal layouts --------------------------------------------
     void MaxCommand_Click();
     void NormalCommand_Click();
+    // What both passes do for the text views.
+    void LayTextViewsAgain(double downTop);
 
     // ==== stand-ins (mainwindow/stand_ins.cpp) ===================================================
 

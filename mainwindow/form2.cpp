@@ -288,22 +288,29 @@ void Form2::SenSetChinese_Click()
 }
 
 // ---- reveal modes ------------------------------------------------------------------------------
-// They set no check marks: the opener sets them once the menu has closed.
+// They set no check marks: the opener sets them once the menu has closed. The keyboard goes back
+// to the translation view, whose arrow keys scroll it.
 
 void Form2::RS1_Click()
 {
-    if (form1_)
-        form1_->PointChinese();
+    if (!form1_)
+        return;
+    form1_->PointChinese();
+    form1_->Combo1.setFocus();
 }
 
 void Form2::RS2_Click()
 {
-    if (form1_)
-        form1_->PointEnglish();
+    if (!form1_)
+        return;
+    form1_->PointEnglish();
+    form1_->Combo1.setFocus();
 }
 
 void Form2::RS3_Click()
 {
-    if (form1_)
-        form1_->PointEnglishChinese();
+    if (!form1_)
+        return;
+    form1_->PointEnglishChinese();
+    form1_->Combo1.setFocus();
 }

@@ -119,6 +119,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 SenBackCommand_Click();
                 if (ModeIndex == LearnMode::FreeSpelling)
                     WriteText.setText(QString());
+                KeepSentenceInView();
             }
             break;
         case vk::PageDown:
@@ -129,6 +130,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 SenNextCommand_Click();
                 if (ModeIndex == LearnMode::FreeSpelling)
                     WriteText.setText(QString());
+                KeepSentenceInView();
             }
             break;
         case vk::Home:
@@ -138,6 +140,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                     Command6_Click();
             } else {
                 SenBegainCommand_Click();
+                KeepSentenceInView();
             }
             break;
         case vk::F1:

@@ -47,6 +47,9 @@ struct MainWindowState {
     tk::Image CurrentSelectImage;
     tk::Image Image10;
     tk::ControlArray<tk::Label> Label1{QStringLiteral("Label1")};
+    // The panels' small pictures: the hint icons of the bottom rows, the text views' idle
+    // scroll columns.
+    tk::ControlArray<tk::Image> IconImage{QStringLiteral("IconImage")};
     tk::Timer SetFocusTimer;
     tk::Timer WinTimer;
 

@@ -32,83 +32,10 @@ void Form1::AllReadTimer_Timer()
 {
 }
 
-// ---- text views: the translation view, the full-text layouts and reading, scrolling -------------
+// ---- text views: the full text's settings icon --------------------------------------------------
 
-namespace {
-
-// Covers the Chinese, the English or both lines of every sentence of the translation view: a
-// covered line is painted in its own back colour, so only its box shows.
-void cover(tk::ControlArray<tk::Label> &lines, bool covered)
-{
-    const tk::Label &templ = lines[0];
-    for (int i = 1; i <= lines.ubound(); ++i) {
-        tk::Label *l = lines.at(i);
-        if (!l)
-            continue;
-        l->setForeColor(covered ? templ.backColor() : templ.foreColor());
-        l->setBackStyle(covered ? 1 : 0);
-        l->setMousePointer(covered ? tk::CustomPointer : tk::DefaultPointer);
-    }
-}
-
-} // namespace
-
-void Form1::PointChinese()
-{
-    Label1[Label1Index::RevealHint].setCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
-    cover(ChineseTextLabel, true);
-    cover(EnglishTextLabel, false);
-    PointMode = QStringLiteral("1");
-}
-
-void Form1::PointEnglish()
-{
-    cover(EnglishTextLabel, true);
-    cover(ChineseTextLabel, false);
-    PointMode = QStringLiteral("2");
-}
-
-void Form1::PointEnglishChinese()
-{
-    cover(EnglishTextLabel, true);
-    cover(ChineseTextLabel, true);
-    PointMode = QStringLiteral("3");
-}
-
-// The three full-text layouts; until they arrive the full text keeps its first flow.
-void Form1::ShowEnglishChineseCommand_Click()
-{
-    standIn("ShowEnglishChineseCommand_Click");
-}
-
-void Form1::OnlyShowEnglishCommand_Click()
-{
-    standIn("OnlyShowEnglishCommand_Click");
-}
-
-void Form1::ShowTextModeCommand_Click()
-{
-    standIn("ShowTextModeCommand_Click");
-}
-
-// The full text's settings icon.
 void Form1::SetAllSetPos()
 {
-}
-
-void Form1::UpdateScrollBars()
-{
-    standIn("UpdateScrollBars");
-}
-
-void Form1::TextScrollToSen()
-{
-    standIn("TextScrollToSen");
-}
-
-void Form1::AllWordScrollToWord()
-{
-    standIn("AllWordScrollToWord");
 }
 
 // ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
@@ -221,6 +148,7 @@ void Form1::MaxCommand_Click()
     const tk::PixelRect work = tk::workAreaPixels();
     const double taskbar = (screen.height() - (work.bottom - work.top)) * tk::screenTwipsPerPixelX();
     move(0, 0, tk::screenWidth(), tk::screenHeight() - taskbar);
+    LayTextViewsAgain(TextPicture.height() - DownCommand.height());
 }
 
 // The normal layout at the design size, centred.
@@ -231,4 +159,23 @@ void Form1::NormalCommand_Click()
     NormalCommand.setVisible(false);
     MaxCommand.setVisible(true);
     move(tk::screenWidth() / 2 - 6000, tk::screenHeight() / 2 - 4275, 12120, 9075);
+    LayTextViewsAgain(5940);
+}
+
+// What both passes do for the text views, with the views at the size they have: the scroll
+// columns at their places, the full text laid out by its choice, the translation view covered
+// again from its top, and both views back on the current sentence.
+void Form1::LayTextViewsAgain(double downTop)
+{
+    DownCommand.setTop(downTop);
+    AllWordDownCommand.setTop(DownCommand.top());
+    MoveImage.setTop(255);
+    AllWordMoveImage.setTop(MoveImage.top());
+    TextLineWidth = static_cast<float>(MainPicture.width() - EnglishTextLabel[0].left() - 60);
+    ApplyFullTextLayout();
+    ResetCommand_Click();
+    SetAllSetPos();
+    UpdateScrollBars();
+    TextScrollToSen();
+    AllWordScrollToWord();
 }

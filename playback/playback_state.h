@@ -106,4 +106,7 @@ struct PlaybackState {
     tk::Timer AllReadTimer{10};
     // Shows the right player window once more, 100 ms after a resize or a restore.
     tk::Timer Timer8{100};
+
+    // The click, key and answer sounds, made on the first sound.
+    std::unique_ptr<media::SoundPlayer> InterfaceSound;
 };

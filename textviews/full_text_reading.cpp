@@ -130,4 +130,5 @@ void Form1::FollowFullTextReading()
         AllWordMainPicture.setTop(AllWordMainPicture.top() - half);
     else
         AllWordMainPicture.setTop(viewHeight - AllWordMainPicture.height());
+    PlaceScrollThumb(allWordPage());
 }

@@ -8,28 +8,63 @@
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/shape.h"
 
 #include <QString>
 
+// One scroll page: a viewport on its mode's panel, the content page moved by its Top inside it,
+// the scroll column drawn on the viewport's right edge (up and down buttons, a thumb over its
+// track, and the idle pictures shown instead when there is nothing to scroll), the combo box
+// that holds the keyboard focus for the arrow keys, and the count of mouse moves that decides
+// whether hovering still takes the focus. The full text and the translation view each have
+// one.
+struct ScrollPage {
+    tk::PictureBox &panel;
+    tk::PictureBox &view;
+    tk::PictureBox &page;
+    tk::CommandButton &up;
+    tk::CommandButton &down;
+    tk::Image &thumb;
+    tk::Image &track;
+    tk::Image &idleColumn;
+    tk::Image &idleFoot;
+    tk::ComboBox &sink;
+    int &hoverCount;
+};
+
 struct TextViewsState {
-    // Translation view: the panel, the viewport, the page scrolled inside it and its thumb.
+    // Translation view: the panel, its framed viewport, the page scrolled inside it and the
+    // scroll column on the viewport's right edge (buttons, thumb over its track).
     tk::PictureBox TextModePicture;
+    tk::Shape TextModeShape;
     tk::PictureBox TextPicture;
     tk::PictureBox MainPicture;
+    tk::CommandButton UpCommand;
+    tk::CommandButton DownCommand;
     tk::Image MoveImage;
+    tk::Image VScrollImage;
+    // 重置: every sentence covered again and the page back at its top.
+    tk::CommandButton ResetCommand;
     tk::ControlArray<tk::Label> EnglishTextLabel{QStringLiteral("EnglishTextLabel")};
     tk::ControlArray<tk::Label> ChineseTextLabel{QStringLiteral("ChineseTextLabel")};
     tk::ControlArray<tk::Label> ChinesePointLabel{QStringLiteral("ChinesePointLabel")};
     tk::ControlArray<tk::Line> SenLine{QStringLiteral("SenLine")};
     tk::ControlArray<tk::Image> HornImage{QStringLiteral("HornImage")};
+    // The speaker icon pressed now (shown moved by its press), 0 for none.
+    int HornPressed = 0;
     // Wrap width of the translation view's lines and of the full text's Chinese lines.
     float TextLineWidth = 0;
 
-    // Full text: the panel, its page and thumb, and the per-token and per-sentence elements.
+    // Full text: the panel, its framed viewport, its page and scroll column, and the per-token
+    // and per-sentence elements.
     tk::PictureBox AllWordModePicture;
+    tk::Shape AllWordModeShape;
     tk::PictureBox AllWordTextPicture;
     tk::PictureBox AllWordMainPicture;
+    tk::CommandButton AllWordUpCommand;
+    tk::CommandButton AllWordDownCommand;
     tk::Image AllWordMoveImage;
+    tk::Image AllWordVScrollImage;
     tk::ControlArray<tk::Label> AllWordTextLabel{QStringLiteral("AllWordTextLabel")};
     tk::ControlArray<tk::Line> AllWordLine{QStringLiteral("AllWordLine")};
     tk::ControlArray<tk::Label> AllChineseLabel{QStringLiteral("AllChineseLabel")};

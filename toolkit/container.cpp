@@ -322,6 +322,19 @@ bool Container::handleToolTip(const QPoint &widgetPos, const QPoint &globalPos)
     return true;
 }
 
+PaintBatch::PaintBatch(Container &c) : widget_(c.containerWidget()), wasEnabled_(widget_ && widget_->updatesEnabled())
+{
+    if (widget_)
+        widget_->setUpdatesEnabled(false);
+}
+
+PaintBatch::~PaintBatch()
+{
+    // Enabling updates repaints the whole widget.
+    if (widget_ && wasEnabled_)
+        widget_->setUpdatesEnabled(true);
+}
+
 Surface::Surface(Container *owner, QWidget *parent) : QWidget(parent), owner_(owner)
 {
     setMouseTracking(true); // MouseMove without a button, and the children's pointers

@@ -112,6 +112,21 @@ private:
     bool capturedIsChild_ = false;
 };
 
+// Holds a container's painting while it lives: its windowless children can be moved, shown and
+// hidden by the thousand without a repaint request each (which the windowing system would have
+// to merge one by one), and the container repaints once when the batch ends. Batches nest.
+class PaintBatch {
+public:
+    explicit PaintBatch(Container &c);
+    PaintBatch(const PaintBatch &) = delete;
+    PaintBatch &operator=(const PaintBatch &) = delete;
+    ~PaintBatch();
+
+private:
+    QWidget *widget_;
+    bool wasEnabled_;
+};
+
 // The widget a container paints on and takes the mouse through.
 class Surface : public QWidget {
 public:

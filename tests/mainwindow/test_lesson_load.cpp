@@ -378,19 +378,20 @@ TEST_P(EachEngine, TheOpenedLessonsProgressAndMediaRange)
 
 TEST_F(Form1Test, TheFullTextIsLaidOutByItsShowChineseOption)
 {
+    enum Layout { EnglishChinese, OnlyEnglish, TextMode };
     struct Case {
         const char *option;
         const char *book;
-        const char *layout;
+        Layout layout;
         const char *after;
     };
     const Case cases[] = {
-        {"0", "新概念英语第二册", "ShowTextModeCommand_Click", "0"},
-        {"0", "新概念英语第四册", "ShowTextModeCommand_Click", "0"},
-        {"0", "新概念英语第一册", "OnlyShowEnglishCommand_Click", "0"},
-        {"1", "新概念英语第二册", "ShowEnglishChineseCommand_Click", "1"},
-        {"yes", "新英语900句", "ShowEnglishChineseCommand_Click", "1"},
-        {"", "新英语900句", "ShowEnglishChineseCommand_Click", "1"},
+        {"0", "新概念英语第二册", TextMode, "0"},
+        {"0", "新概念英语第四册", TextMode, "0"},
+        {"0", "新概念英语第一册", OnlyEnglish, "0"},
+        {"1", "新概念英语第二册", EnglishChinese, "1"},
+        {"yes", "新英语900句", EnglishChinese, "1"},
+        {"", "新英语900句", EnglishChinese, "1"},
     };
     Form1 &f = start();
     for (const Case &c : cases) {
@@ -398,13 +399,11 @@ TEST_F(Form1Test, TheFullTextIsLaidOutByItsShowChineseOption)
         folder.writeGbk(QStringLiteral("Book/%1/1.dat").arg(book), oneSentence());
         f.AllChineseCheck = QString::fromUtf8(c.option);
         f.TipPicture.setVisible(true);
-        f.StandInCalls.clear();
         open(f, nodeOf(book, 1));
-        QStringList layouts;
-        for (const QString &call : f.StandInCalls)
-            if (call.startsWith(QLatin1String("Show")) || call.startsWith(QLatin1String("OnlyShow")))
-                layouts << call;
-        EXPECT_EQ(layouts, QStringList{QString::fromLatin1(c.layout)}) << c.option << " " << c.book;
+        // Each layout leaves its mark: the Chinese lines, the number switch, the text margin.
+        EXPECT_EQ(f.AllChineseLabel[1].visible(), c.layout == EnglishChinese) << c.option << " " << c.book;
+        EXPECT_EQ(f.Form2.ShowIndex.enabled(), c.layout != TextMode) << c.option << " " << c.book;
+        EXPECT_EQ(f.AllWordTextLabel[0].left(), c.layout == TextMode ? 855 : 420) << c.option << " " << c.book;
         EXPECT_EQ(f.AllChineseCheck, QString::fromLatin1(c.after)) << c.option << " " << c.book;
         // The tip to double-click for the Chinese only stays while the Chinese is hidden.
         EXPECT_EQ(f.TipPicture.visible(), QString::fromLatin1(c.after) == QLatin1String("0"))
@@ -415,22 +414,24 @@ TEST_F(Form1Test, TheFullTextIsLaidOutByItsShowChineseOption)
 TEST_F(Form1Test, SentenceNumbersOrSpeakerIconsFollowTheNumberSwitch)
 {
     Form1 &f = start();
+    folder.writeGbk(QStringLiteral("Book/新概念英语第二册/1.dat"), oneSentence());
     struct Case {
-        bool enabled;
+        const char *chinese;
+        const char *book;
         const char *caption;
         bool numbers, icons;
     };
     const Case cases[] = {
-        {true, "隐藏句子序号", true, false},
-        {true, "显示句子序号", false, true},
-        // In the running-text layout the switch is off and the load leaves both alone.
-        {false, "隐藏句子序号", false, false},
+        {"1", "新英语900句", "隐藏句子序号", true, false},
+        {"1", "新英语900句", "显示句子序号", false, true},
+        // The running text has neither; the load leaves them hidden.
+        {"0", "新概念英语第二册", "隐藏句子序号", false, false},
     };
     for (const Case &c : cases) {
-        f.Form2.ShowIndex.setEnabled(c.enabled);
+        f.AllChineseCheck = QString::fromLatin1(c.chinese);
         f.Form2.ShowIndex.setCaption(QString::fromUtf8(c.caption));
-        open(f, 2);
-        for (int i = 1; i <= 3; ++i) {
+        open(f, nodeOf(QString::fromUtf8(c.book), 1));
+        for (int i = 1; i <= 2; ++i) {
             EXPECT_EQ(f.SenNumLabel[i].visible(), c.numbers) << c.caption << i;
             EXPECT_EQ(f.AllVoiceImage[i].visible(), c.icons) << c.caption << i;
         }

@@ -165,6 +165,8 @@ TEST_F(SentenceDisplayTest, TranslationViewStacksEverySentence)
 TEST_F(SentenceDisplayTest, FullTextFirstFlowJoinsSentencesAndFollowsTheParagraphMark)
 {
     Form1 &f = start();
+    // The elements as the build leaves them, before a layout places them.
+    f.BuildLessonElements();
     const tk::ControlArray<tk::Label> &w = f.AllWordTextLabel;
     int labels = 0;
     for (const QString &r : kRecords)
@@ -202,8 +204,10 @@ TEST_F(SentenceDisplayTest, FullTextFirstFlowJoinsSentencesAndFollowsTheParagrap
 
 TEST_F(SentenceDisplayTest, FullTextFirstFlowBreaksBeforeALetterAtTheLimit)
 {
-    // Label 6 is "Mr.", a word that ends with its point; label 4 is ",".
+    // Label 6 is "Mr.", a word that ends with its point; label 4 is ",". The build alone, as
+    // the load runs it, before a layout places the labels again.
     Form1 &f = start();
+    f.BuildLessonElements();
     const double mrRight = f.AllWordTextLabel[6].left() + f.AllWordTextLabel[6].width();
     const double commaRight = f.AllWordTextLabel[4].left() + f.AllWordTextLabel[4].width();
     const double rowTop = f.AllWordTextLabel[1].top();
@@ -217,9 +221,9 @@ TEST_F(SentenceDisplayTest, FullTextFirstFlowBreaksBeforeALetterAtTheLimit)
         {commaRight - 1, true, false},
     };
     for (const auto &c : cases) {
-        // The page is 300 narrower than its viewport, the limit 300 inside the page.
-        f.AllWordTextPicture.setWidth(c.limit + 600);
-        f.TreeView1_NodeClick(*f.TreeView1.nodes().item(2));
+        // The limit lies 300 inside the page.
+        f.AllWordMainPicture.setWidth(c.limit + 300);
+        f.BuildLessonElements();
         const tk::Label &comma = f.AllWordTextLabel[4];
         const tk::Label &mr = f.AllWordTextLabel[6];
         EXPECT_EQ(comma.top() != rowTop, c.commaOnNewRow) << c.limit;
@@ -590,12 +594,16 @@ TEST_F(SentenceDisplayTest, TextsAndResetsOfEveryPanel)
     f.WriteEnglishCheck = 0;
     show(1);
     EXPECT_EQ(f.WriteSenEnglishLabel.caption(), QStringLiteral("____ _______, __. _____."));
-    // The two views follow the sentence except the one on screen.
+    // The two views follow the sentence except the one on screen: with viewports too low for
+    // their pages, a view that follows leaves the offset it was given.
+    f.TextPicture.setHeight(300);
+    f.AllWordTextPicture.setHeight(300);
     for (int mode : {1, 2, 3}) {
-        f.StandInCalls.clear();
+        f.MainPicture.setTop(-1);
+        f.AllWordMainPicture.setTop(-1);
         show(2, mode);
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("TextScrollToSen")), mode != LearnMode::Translation) << mode;
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("AllWordScrollToWord")), mode != LearnMode::FullText) << mode;
+        EXPECT_EQ(f.MainPicture.top() != -1, mode != LearnMode::Translation) << mode;
+        EXPECT_EQ(f.AllWordMainPicture.top() != -1, mode != LearnMode::FullText) << mode;
     }
 }
 

@@ -12,13 +12,14 @@ using fixture::setDat;
 TEST_F(Form1Test, StartRunsItsStepsInOrder)
 {
     Form1 &f = start();
-    // After the lesson load: the free-spelling lines (field 23 is 0: the English masked), the
-    // scroll bars, then the centring.
+    // After the lesson load: the free-spelling lines (field 23 is 0: the English masked), then
+    // the scroll bars: a three-sentence lesson fits both views, which show their idle columns.
     ASSERT_EQ(f.WriteEnglishCheck, 0);
     EXPECT_EQ(f.WriteSenEnglishLabel.caption(), QStringLiteral("___ ___ ___"));
-    ASSERT_GE(f.StandInCalls.size(), 3);
-    EXPECT_EQ(f.StandInCalls.mid(f.StandInCalls.size() - 3),
-              QStringList({"UpdateScrollBars", "TextScrollToSen", "AllWordScrollToWord"}));
+    for (int idle : {9, 10, 11, 12})
+        EXPECT_TRUE(f.IconImage[idle].visible()) << idle;
+    EXPECT_FALSE(f.MoveImage.visible());
+    EXPECT_FALSE(f.AllWordMoveImage.visible());
     // Pools: 200 hidden copies of each template, fonts taken from the templates first.
     EXPECT_EQ(f.SenWordLabel.ubound(), 200);
     EXPECT_EQ(f.CurrentWordSenLine.ubound(), 200);

@@ -23,6 +23,15 @@ public:
     }
 };
 
+// A form of 400 x 300 pixels with a label at (100, 100).
+void helloOn(tk::Form &form, tk::Label &label)
+{
+    form.move(0, 0, 6000, 4500);
+    label.setContainer(&form);
+    label.setCaption(QStringLiteral("hello"));
+    label.move(1500, 1500, 1500, 300);
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -34,11 +43,8 @@ void settle()
 TEST(Repaint, HidingOrMovingAWindowlessControlRepaintsWhereItWas)
 {
     tk::Form form;
-    form.move(0, 0, 6000, 4500);
     tk::Label label;
-    label.setContainer(&form);
-    label.setCaption(QStringLiteral("hello"));
-    label.move(1500, 1500, 1500, 300);
+    helloOn(form, label);
     tk::Line line;
     line.setContainer(&form);
     line.setX1(300);
@@ -60,6 +66,33 @@ TEST(Repaint, HidingOrMovingAWindowlessControlRepaintsWhereItWas)
     settle();
     EXPECT_TRUE(spy.painted.intersects(QRect(30, 199, 150, 3))) << "where the line stood";
     EXPECT_TRUE(spy.painted.intersects(QRect(30, 239, 150, 3))) << "where it stands now";
+}
+
+// A batch paints nothing while it lasts and everything it changed once it ends, also when
+// batches nest.
+TEST(Repaint, APaintBatchRepaintsOnceWhenItEnds)
+{
+    tk::Form form;
+    tk::Label label;
+    helloOn(form, label);
+    form.show();
+    settle();
+
+    PaintSpy spy;
+    form.containerWidget()->installEventFilter(&spy);
+    {
+        const tk::PaintBatch outer(form);
+        {
+            const tk::PaintBatch inner(form);
+            label.move(300, 300, 1500, 300);
+        }
+        settle();
+        EXPECT_TRUE(spy.painted.isEmpty()) << "the outer batch still holds the painting";
+        label.setCaption(QStringLiteral("world"));
+    }
+    settle();
+    EXPECT_TRUE(spy.painted.intersects(QRect(100, 100, 100, 20))) << "where it stood";
+    EXPECT_TRUE(spy.painted.intersects(QRect(20, 20, 100, 20))) << "where it stands now";
 }
 
 } // namespace
