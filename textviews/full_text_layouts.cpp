@@ -41,9 +41,7 @@ public:
             case FullTextLayout::TextMode: textMode(k); break;
             }
             tk::Label &w = words_[k];
-            const double y = w.top() + w.height();
-            if (tk::Line *line = f_.AllWordLine.at(k))
-                line->setPoints(w.left(), y, w.left() + w.width(), y);
+            underline(k);
             if (isMarker(w))
                 w.setVisible(false);
         }
@@ -104,6 +102,15 @@ private:
         w.setVisible(true);
     }
 
+    // The underline of label k along its bottom edge.
+    void underline(int k)
+    {
+        const tk::Label &w = words_[k];
+        const double y = w.top() + w.height();
+        if (tk::Line *line = f_.AllWordLine.at(k))
+            line->setPoints(w.left(), y, w.left() + w.width(), y);
+    }
+
     bool passesLimit(const tk::Label &w) const { return w.left() + w.width() > limit_; }
 
     // A word that would run past the right edge starts the next line, right under the line
@@ -146,6 +153,9 @@ private:
             tk::Label &marker = words_[k - 1];
             const tk::Label &chinese = chineseLine(chineseCount_);
             marker.move(margin_ - 15, chinese.top() + chinese.height() + 60, marker.width(), marker.height());
+            // Its underline goes with it: the display shows it with the next sentence's, and
+            // left behind it would be a stray dot under the sentence before.
+            underline(k - 1);
             head(sentence_, marker.top(), words_[k]);
         }
         placeAfter(k);

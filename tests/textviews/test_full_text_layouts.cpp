@@ -82,9 +82,9 @@ TEST_F(FullTextLayoutTest, EnglishChineseSentencesStandUnderEachOtherWithTheirCh
         EXPECT_EQ(f.SenNumLabel[s].caption(), QStringLiteral("%1.").arg(s));
         EXPECT_EQ(icon.top(), w[first].top() + (w[first].height() - icon.height()) / 2 - 15);
         EXPECT_EQ(f.SenNumLabel[s].top(), icon.top() - 15);
-        // Every token's underline lies under it. (A marker's is drawn where it stood before the
-        // next sentence's head moved it.)
-        for (int k = first; k < marker; ++k) {
+        // Every underline lies under its label, a marker's too (the display shows it with the
+        // next sentence's).
+        for (int k = first; k <= marker; ++k) {
             EXPECT_EQ(f.AllWordLine[k].x1(), w[k].left()) << k;
             EXPECT_EQ(f.AllWordLine[k].x2(), right(w[k])) << k;
             EXPECT_EQ(f.AllWordLine[k].y1(), bottom(w[k])) << k;
