@@ -59,6 +59,7 @@ void Container::releaseChildren()
             }
     });
     slots_.clear();
+    head_ = 0;
     live_ = 0;
     captured_ = pressTarget_ = nullptr;
 }
@@ -83,33 +84,34 @@ std::vector<Control *> Container::children() const
 
 Control *Container::slotChild(qint64 key) const
 {
-    const qint64 i = key - firstSlot_;
-    return i >= 0 && i < static_cast<qint64>(slots_.size()) ? slots_[static_cast<size_t>(i)] : nullptr;
+    const qint64 i = key - keyBase_;
+    return i >= static_cast<qint64>(head_) && i < static_cast<qint64>(slots_.size()) ? slots_[static_cast<size_t>(i)]
+                                                                                     : nullptr;
 }
 
 void Container::vacate(Control *c)
 {
-    slots_[static_cast<size_t>(c->zSlot_ - firstSlot_)] = nullptr;
+    slots_[static_cast<size_t>(c->zSlot_ - keyBase_)] = nullptr;
     --live_;
-    // The ends are trimmed at once, so the front and back slots always hold a child.
-    while (!slots_.empty() && !slots_.back())
+    // The ends are trimmed at once, so the first and last slots in use always hold a child.
+    while (slots_.size() > head_ && !slots_.back())
         slots_.pop_back();
-    while (!slots_.empty() && !slots_.front()) {
-        slots_.pop_front();
-        ++firstSlot_;
+    while (head_ < slots_.size() && !slots_[head_])
+        ++head_;
+    if (live_ == 0) {
+        slots_.clear();
+        head_ = 0;
+    } else if (slots_.size() - head_ > 2 * live_ + 64) {
+        // Swept in place; the keys of the children that move follow them.
+        size_t to = head_;
+        for (size_t from = head_; from < slots_.size(); ++from)
+            if (Control *child = slots_[from]) {
+                slots_[to] = child;
+                child->zSlot_ = keyBase_ + static_cast<qint64>(to);
+                ++to;
+            }
+        slots_.resize(to);
     }
-    if (slots_.size() > 2 * live_ + 64)
-        sweepHoles();
-}
-
-void Container::sweepHoles()
-{
-    std::deque<Control *> packed;
-    forEachChild([&](Control *c) {
-        c->zSlot_ = firstSlot_ + static_cast<qint64>(packed.size());
-        packed.push_back(c);
-    });
-    slots_.swap(packed);
 }
 
 void Container::addChild(Control *c)
@@ -117,7 +119,7 @@ void Container::addChild(Control *c)
     if (!c || holds(c))
         return;
     // New controls land on top of their layer, as a control placed last at design time does.
-    c->zSlot_ = firstSlot_ + static_cast<qint64>(slots_.size());
+    c->zSlot_ = keyBase_ + static_cast<qint64>(slots_.size());
     slots_.push_back(c);
     ++live_;
 }
@@ -150,10 +152,19 @@ void Container::sendToBack(Control *c)
 {
     if (!c || !holds(c))
         return;
-    if (slots_.front() != c) {
+    if (slots_[head_] != c) {
         vacate(c);
-        slots_.push_front(c);
-        c->zSlot_ = --firstSlot_;
+        if (head_ == 0) {
+            // Room in front for as many as there are: sending to the back stays cheap however
+            // often it is done.
+            const size_t room = std::max<size_t>(16, slots_.size());
+            slots_.insert(slots_.begin(), room, nullptr);
+            head_ += room;
+            keyBase_ -= static_cast<qint64>(room);
+        }
+        --head_;
+        slots_[head_] = c;
+        c->zSlot_ = keyBase_ + static_cast<qint64>(head_);
         ++live_;
     }
     if (c->isWindowless())
@@ -173,7 +184,13 @@ void Container::updatePixels(const QRect &clientPixels)
     if (!w || !w->isVisible() || clientPixels.isEmpty())
         return;
     // A pixel of margin covers rounding of the twips and antialiased edges.
-    w->update(clientPixels.translated(clientOrigin()).adjusted(-1, -1, 1, 1));
+    const QRect area = clientPixels.translated(clientOrigin()).adjusted(-1, -1, 1, 1);
+    dirtyBounds_ |= area;
+    // Each rectangle of its own would make the widget's dirty region grow by one rectangle per
+    // control, and adding to a region of n rectangles costs n. One rectangle that holds all of
+    // them is added at once.
+    constexpr int kSeparateAreas = 32;
+    w->update(++dirtyAreas_ <= kSeparateAreas ? area : dirtyBounds_);
 }
 
 void Container::paintBackground(QPainter &, const QRect &) const {}
@@ -200,8 +217,8 @@ void Container::paintWindowless(QPainter &p, const QRect &dirty) const
 
 Control *Container::windowlessAt(double x, double y) const
 {
-    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
-        const Control *c = *it;
+    for (size_t i = slots_.size(); i-- > head_;) {
+        const Control *c = slots_[i];
         if (!c || !c->isWindowless() || !c->visible() || !c->receivesMouse())
             continue;
         if (x >= c->left() && x < c->left() + c->width() && y >= c->top() && y < c->top() + c->height())
@@ -343,6 +360,9 @@ Surface::Surface(Container *owner, QWidget *parent) : QWidget(parent), owner_(ow
 
 void Surface::paintEvent(QPaintEvent *e)
 {
+    // Whatever was asked to be repainted is being painted now.
+    owner_->dirtyBounds_ = QRect();
+    owner_->dirtyAreas_ = 0;
     QPainter p(this);
     p.setClipRect(e->rect());
     owner_->paintBackground(p, e->rect());

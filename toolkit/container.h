@@ -22,7 +22,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <deque>
 #include <vector>
 
 class QMouseEvent;
@@ -56,6 +55,10 @@ public:
     void sendToBack(Control *c);
 
     // Repaint the part of the container a windowless child covers (twips, container coords).
+    // Between two paints the first few areas are asked for one by one; after that the area
+    // grows to the bounds of everything asked for, because a region of thousands of small
+    // rectangles costs more to build than one larger paint (a lesson shows thousands of labels
+    // at once).
     void updateArea(double left, double top, double width, double height);
     void updatePixels(const QRect &clientPixels);
 
@@ -83,24 +86,29 @@ protected:
 
 private:
     friend class Surface;
-    // The z-order as slots, back first. A child knows its slot (Control::zSlot_, counted from
-    // an origin that moves down as children are sent to the back), so finding, removing and
-    // raising it search nothing; a child that leaves its slot leaves a hole, and the holes are
-    // swept out once they outnumber the children.
+    // The z-order as slots, back first. A child knows its slot (Control::zSlot_, a key that
+    // stays valid while other children come and go), so finding, removing and raising it
+    // search nothing; a child that leaves its slot leaves a hole, and the holes are swept out
+    // once they outnumber the children. Slots before head_ are room for children sent to the
+    // back.
     Control *slotChild(qint64 key) const;
     bool holds(const Control *c) const { return slotChild(c->zSlot_) == c; }
     void vacate(Control *c);
-    void sweepHoles();
     template <class F>
     void forEachChild(F &&f) const
     {
-        for (Control *c : slots_)
-            if (c)
+        for (size_t i = head_; i < slots_.size(); ++i)
+            if (Control *c = slots_[i])
                 f(c);
     }
 
-    std::deque<Control *> slots_;
-    qint64 firstSlot_ = 0; // the key of slots_.front()
+    // What has been asked to be repainted since the last paint (widget pixels).
+    QRect dirtyBounds_;
+    int dirtyAreas_ = 0;
+
+    std::vector<Control *> slots_;
+    size_t head_ = 0;
+    qint64 keyBase_ = 0; // the key of slots_[0]
     size_t live_ = 0;
 
     Control *mouseTargetAt(double x, double y);

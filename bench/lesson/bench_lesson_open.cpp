@@ -240,7 +240,8 @@ void skipIfBoxShown(benchmark::State &state, const Window &w)
         state.SkipWithError(("a box was shown: " + w.modal.shown).toStdString().c_str());
 }
 
-// Mode 2 is the sample's start mode (sentence study); 1 shows the full text. Kinds: 0 the
+// Mode 2 is the sample's start mode (sentence study); 1 shows the full text, 3 the translation
+// view, whose sentences are laid out while it is on the screen. Kinds: 0 the
 // sample's sentences, 1 four-token sentences, 2 the sample's with words never seen before.
 void BM_OpenLesson(benchmark::State &state)
 {
@@ -267,9 +268,9 @@ void BM_OpenLesson(benchmark::State &state)
 }
 BENCHMARK(BM_OpenLesson)
     ->ArgNames({"kind", "sentences", "mode"})
-    ->ArgsProduct({{SampleKind}, {150, 1000}, {2, 1}})
+    ->ArgsProduct({{SampleKind}, {150, 1000}, {2, 1, 3}})
     ->ArgsProduct({{UnseenWordsKind}, {1000}, {2, 1}})
-    ->ArgsProduct({{ShortKind}, {1000, 5000}, {2, 1}})
+    ->ArgsProduct({{ShortKind}, {1000, 5000}, {2, 1, 3}})
     ->Unit(benchmark::kMillisecond);
 
 // Leaving a lesson is opening the next one: the old lesson's elements go first.

@@ -131,4 +131,31 @@ TEST(Repaint, UnloadingShownElementsRepaintsWhereTheyWere)
     EXPECT_TRUE(spy.painted.intersects(QRect(225, 65, 70, 10))) << "element 3";
 }
 
+// Thousands of changes between two paints are repainted as one area; none of them may be
+// left out of it, the first ones included.
+TEST(Repaint, EveryAreaOfManyChangesBetweenPaintsIsRepainted)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(0, 0, 6000, 4500); // 400 x 300 px
+    tk::ControlArray<tk::Label> words(QStringLiteral("EnglishTextLabel"));
+    words[0].setContainer(&form);
+    words[0].setVisible(false);
+    for (int i = 1; i <= 200; ++i) {
+        ASSERT_TRUE(words.load(i));
+        words[i].move(300.0 * (i % 20), 300.0 * (i / 20), 300, 300); // a 20 x 10 grid of 20 px cells
+        words[i].setVisible(true);
+    }
+    form.show();
+    settle();
+
+    PaintSpy spy;
+    form.containerWidget()->installEventFilter(&spy);
+    for (int i = 1; i <= 200; ++i)
+        words[i].setCaption(QStringLiteral("w%1").arg(i));
+    settle();
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_TRUE(spy.painted.contains(words[i].pixelRect())) << "element " << i;
+}
+
 } // namespace
