@@ -1,12 +1,14 @@
 #include "toolkit/desktopwindow.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef KOLVANE_HAVE_XCB
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 #endif
@@ -15,6 +17,17 @@ namespace tk {
 
 #ifdef KOLVANE_HAVE_XCB
 namespace {
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t *x11Connection()
+{
+    if (!qGuiApp)
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
@@ -31,18 +44,78 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// A window manager announces itself on the root window.
+bool windowManagerRunning(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
+    return reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply.get()) > 0;
+}
+
+struct Box {
+    int x, y, w, h;
+    bool overlaps(const Box &o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+std::optional<Box> viewableBox(xcb_connection_t *c, xcb_window_t w)
+{
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::nullopt;
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+    if (!g)
+        return std::nullopt;
+    return Box{g->x, g->y, g->width, g->height};
+}
+
+void raiseIfCovered(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->isVisible() || window->isMinimized() || !(window->windowFlags() & Qt::WindowStaysOnTopHint))
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c, w);
+    if (root == XCB_WINDOW_NONE || windowManagerRunning(c, root))
+        return;
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
+    if (!tree)
+        return;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    int at = 0; // bottom first
+    while (at < count && children[at] != w)
+        ++at;
+    const std::optional<Box> ours = viewableBox(c, w);
+    if (at == count || !ours)
+        return;
+    // Our own windows above it (its pop-up menu, a tooltip) belong there.
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    for (int i = at + 1; i < count; ++i) {
+        if ((children[i] & ~setup->resource_id_mask) == setup->resource_id_base)
+            continue;
+        const std::optional<Box> other = viewableBox(c, children[i]);
+        if (other && other->overlaps(*ours)) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(c);
+            return;
+        }
+    }
+}
+
 } // namespace
 #endif
 
 void setTaskbarEntry(QWidget *window, bool shown)
 {
 #ifdef KOLVANE_HAVE_XCB
-    if (!window || !qGuiApp)
+    xcb_connection_t *c = window ? x11Connection() : nullptr;
+    if (!c)
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t *c = x11->connection();
     const auto w = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t skip[2] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
@@ -80,6 +153,22 @@ void setTaskbarEntry(QWidget *window, bool shown)
 #else
     (void)window;
     (void)shown;
+#endif
+}
+
+void keepAboveWithoutWindowManager(QWidget *window)
+{
+#ifdef KOLVANE_HAVE_XCB
+    const QString name = QStringLiteral("keepAbove");
+    if (!window || !x11Connection() || window->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *timer = new QTimer(window);
+    timer->setObjectName(name);
+    timer->setInterval(250);
+    QObject::connect(timer, &QTimer::timeout, window, [window] { raiseIfCovered(window); });
+    timer->start();
+#else
+    (void)window;
 #endif
 }
 

@@ -12,4 +12,10 @@ namespace tk {
 // is first shown the state is written onto it, afterwards the window manager is asked.
 void setTaskbarEntry(QWidget *window, bool shown);
 
+// Keeps a stay-on-top window above the others when no window manager does: a window of another
+// program that has come to cover it (mapped later, or raised) is put below it again, checked a
+// few times a second for as long as the window lives. With a window manager running, the
+// manager's stacking stands and nothing is done.
+void keepAboveWithoutWindowManager(QWidget *window);
+
 } // namespace tk

@@ -220,6 +220,8 @@ void Form::setStayOnTop(bool on)
         return;
     stayOnTop_ = on;
     applyWindowFlags();
+    if (on)
+        keepAboveWithoutWindowManager(window_.get());
 }
 
 bool Form::stayOnTop() const

@@ -63,7 +63,8 @@ public:
     void hide();
     void setVisible(bool v) override;
 
-    // Always-on-top, for the compact bar.
+    // Always-on-top, for the compact bar; kept so by the window itself where no window manager
+    // keeps it (desktopwindow.h).
     void setStayOnTop(bool on);
     bool stayOnTop() const;
 
