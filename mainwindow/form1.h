@@ -282,6 +282,7 @@ public:
     void AllVoiceImage_Click(int Index);
     void AllVoiceImage_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void NoteImage_Click(int Index);
+    void AllChineseCheckLabel_Click();
 private:
     void DesignFullTextActions();
 
@@ -302,6 +303,8 @@ public:
     // The lesson's sentences as copied: with the English (and its Chinese as the full text shows
     // it), or the Chinese alone.
     QString LessonCopyText(bool english) const;
+    // The settings icon at the right of the view's frame.
+    void SetAllSetPos();
 
     // ---- textviews/full_text_layouts.cpp --------------------------------------------------------
     // Buttons never shown, called as procedures; each lays out the whole page from its top.
@@ -377,8 +380,6 @@ private:
     void ChineseLine_MouseUp(int Index);
 
 public:
-    // ---- stand-ins: the full text's settings icon -----------------------------------------------
-    void SetAllSetPos();
 
     // ==== practice modes (practice/) =============================================================
 

@@ -32,12 +32,6 @@ void Form1::AllReadTimer_Timer()
 {
 }
 
-// ---- text views: the full text's settings icon --------------------------------------------------
-
-void Form1::SetAllSetPos()
-{
-}
-
 // ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
 
 void Form1::Command1_Click()

@@ -6,6 +6,7 @@
 
 #include "core/lesson_format.h"
 #include "core/values.h"
+#include "mainwindow/check_pictures.h"
 #include "toolkit/design.h"
 #include "toolkit/modal.h"
 
@@ -116,9 +117,44 @@ void Form1::NoteImage_Click(int Index)
     tk::MsgBox(SenNoteText.text(), tk::vbOKOnly | tk::vbInformation, QStringLiteral("注释"));
 }
 
+void Form1::AllChineseCheckLabel_Click()
+{
+    if (tk::textEqualsNumber(AllChineseCheck, 1)) {
+        AllChineseCheck = QStringLiteral("0");
+        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, false);
+        ApplyFullTextLayout();
+        TipPicture.setVisible(true);
+    } else {
+        AllChineseCheck = QStringLiteral("1");
+        loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, true);
+        ApplyFullTextLayout();
+        TipPicture.setVisible(false);
+    }
+    // Laid out again from its top, the text comes back centred on the current sentence.
+    UpdateScrollBars();
+    TextScrollToSen();
+    AllWordScrollToWord();
+}
+
 // What the full text's labels, icons, reading buttons and settings items do.
 void Form1::DesignFullTextActions()
 {
+    // Placed first: a label sized to its caption keeps the size it measures.
+    AllChineseCheckLabel.setContainer(&AllWordModePicture);
+    AllChineseCheckLabel.move(AllChineseCheckImage.left(), AllChineseCheckImage.top() + 15, 0, 0);
+    AllChineseCheckLabel.setBackStyle(0);
+    AllChineseCheckLabel.setAutoSize(true);
+    AllChineseCheckLabel.setCaption(QStringLiteral("   显示中文句子"));
+    AllChineseCheckLabel.setMousePointer(tk::HandPointer);
+    AllChineseCheckLabel.zOrder(0);
+    AllChineseCheckLabel.events().click = tk::handler(this, &Form1::AllChineseCheckLabel_Click);
+    TipLabel.setContainer(&TipPicture);
+    TipLabel.move(60, 60, 0, 0);
+    TipLabel.setBackStyle(0);
+    TipLabel.setAutoSize(true);
+    TipLabel.setForeColor(tk::RGB(128, 128, 128));
+    TipLabel.setCaption(QStringLiteral("双击英语句子查看译文"));
+
     AllWordTextLabel.events().mouseUp = tk::handler(this, &Form1::AllWordTextLabel_MouseUp);
     AllWordTextLabel.events().dblClick = tk::handler(this, &Form1::AllWordTextLabel_DblClick);
     AllVoiceImage.events().click = tk::handler(this, &Form1::AllVoiceImage_Click);

@@ -82,6 +82,12 @@ QString Form1::LessonCopyText(bool english) const
     return text;
 }
 
+void Form1::SetAllSetPos()
+{
+    // The full text's frame stands where the translation view's does.
+    AllSetImage.setLeft(TextModeShape.left() + TextModeShape.width() - 730);
+}
+
 void Form1::CopyTo()
 {
     tk::clearClipboard();

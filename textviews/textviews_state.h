@@ -95,6 +95,12 @@ struct TextViewsState {
     // (at run time the caption of Form2's ShowIndex is the store).
     QString ShowSenIndex;
 
+    // ---- the full text's show-Chinese switch and its tip -------------------------------------
+    // The switch's caption lies over its check picture (its leading blanks leave the picture's
+    // room); the tip strip tells how to see a sentence's Chinese while the lines are hidden.
+    tk::Label AllChineseCheckLabel;
+    tk::Label TipLabel;
+
     // ---- full-text reading -------------------------------------------------------------------
     // What a pause of the reading interrupted, so that resuming carries on with exactly that.
     enum class PausedRead { Nothing, Reading, Waiting };

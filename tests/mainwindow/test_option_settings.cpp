@@ -421,7 +421,9 @@ TEST_F(SettingsTest, OpenersPopUpTheirMenusAndTheRevealMarksFollowTheMode)
         {&f.ClickWordSetImage, &f.ClickWordModePicture, 8340, 120, "ClickSet", {"隐藏中文", "-", "朗读次数", "间隔时间"}},
         {&f.Image3, &f.CurrentWordModePicture, 8340, 120, "CurrentWordModeSet",
          {"使用说明", "-", "提示词义", "提示读音", "提示音标", "提示单词"}},
-        {&f.AllSetImage, &f.AllWordModePicture, 8285, 75, "AllModeSet",
+        // Moved by the lesson load to the right of the view's frame.
+        {&f.AllSetImage, &f.AllWordModePicture, f.TextModeShape.left() + f.TextModeShape.width() - 730, 75,
+         "AllModeSet",
          // Under the backup engine of the fixture, without 播放速度.
          {"添加/取消重点词", "设置重点词颜色", "隐藏句子序号", "复制文本到剪切板", "-", "放大字体", "缩小字体", "-",
           "朗读次数", "间隔时间", "-", "选择发音引擎"}},

@@ -1,15 +1,14 @@
 // The full text's labels and icons, its reading from end to end on the virtual clock, and the
 // four items of its settings menu: numbers, the key-word colour, the key-word help and the copy.
+#include "core/book_catalog.h"
 #include "core/lesson_format.h"
-#include "playback_fixture.h"
+#include "textviews_fixture.h"
 
 namespace {
 
 using fixture::EachEngine;
 using fixture::Engine;
 using Kind = harness::ScriptedModalHost::Kind;
-
-const QString kLesson = QStringLiteral("Book/新英语900句/1.dat");
 
 // Full-text labels: sentence 1 "Hello" 1, "," 2, " " 3, "World" 4, " " 5, "there" 6 (no
 // dictionary form), "!" 7, its end marker 8; sentence 2 "Bye" 9 (a key word), "." 10, marker
@@ -19,7 +18,7 @@ const QString kText = QStringLiteral("*^Hello$hello$^,^ ^World$world$^ ^there^!^
                                      "*^Odd$odd$^#奇怪的#3.5#4.5###"
                                      "*");
 
-class FullTextTest : public fixture::PlaybackTest {
+class FullTextTest : public textviews_test::TextViewsTest {
 protected:
     // The clicks' own lesson; the reading tests keep the fixture's lesson 1 (sentences from 0.5
     // to 1.5, 2 to 3 and 3.5 to 4.5 s).
@@ -414,5 +413,88 @@ TEST_F(FullTextTest, TheKeyWordItemTellsHowKeyWordsAreMarked)
               QStringLiteral("按住键盘上的Ctrl键，用鼠标右键点击单词即可将其设为重点词，再点击则取消。"));
     EXPECT_EQ(modal().last().buttons, tk::vbOKOnly | tk::vbInformation);
 }
+
+TEST_F(FullTextTest, TheShowChineseSwitchChoosesTheLayoutAndTheTip)
+{
+    Form1 &f = startOn(textviews_test::generatedLesson(3));
+    f.ModeIndex = 1;
+    f.ApplyMode();
+    ASSERT_EQ(f.AllChineseCheck, QStringLiteral("1"));
+    ASSERT_TRUE(f.AllChineseLabel[1].visible());
+
+    f.AllChineseCheckLabel.raiseClick();
+    EXPECT_EQ(f.AllChineseCheck, QStringLiteral("0"));
+    EXPECT_FALSE(f.AllChineseLabel[1].visible()) << "仅显示英文";
+    EXPECT_TRUE(f.Form2.ShowIndex.enabled());
+    EXPECT_TRUE(f.TipPicture.visible());
+    EXPECT_EQ(f.TipLabel.caption(), QStringLiteral("双击英语句子查看译文"));
+
+    f.AllChineseCheckLabel.raiseClick();
+    EXPECT_EQ(f.AllChineseCheck, QStringLiteral("1"));
+    EXPECT_TRUE(f.AllChineseLabel[1].visible()) << "英汉对照";
+    EXPECT_FALSE(f.TipPicture.visible());
+
+    // A value that is neither shows the Chinese; a running-text book hides it in paragraphs.
+    f.AllChineseCheck = QStringLiteral("7");
+    f.AllChineseCheckLabel_Click();
+    EXPECT_EQ(f.AllChineseCheck, QStringLiteral("1"));
+    const QString book = QStringLiteral("新概念英语第二册");
+    folder.writeGbk(QStringLiteral("Book/%1/1.dat").arg(book), textviews_test::generatedLesson(3));
+    int root = 0;
+    for (const BookEntry &b : BookCatalog())
+        if (b.BookName == book)
+            root = b.root;
+    ASSERT_GT(root, 0);
+    f.LessonNodeIndex = root + 1;
+    f.GetBookLesson();
+    f.LoadLesson();
+    ASSERT_EQ(f.BookName, book);
+    f.AllChineseCheckLabel_Click();
+    EXPECT_FALSE(f.Form2.ShowIndex.enabled()) << "原文模式";
+    EXPECT_TRUE(f.TipPicture.visible());
+}
+
+TEST_F(FullTextTest, TheSettingsIconStandsAtTheRightOfTheFrame)
+{
+    Form1 &f = startOn(textviews_test::generatedLesson(3));
+    EXPECT_EQ(f.AllSetImage.left(), f.TextModeShape.left() + f.TextModeShape.width() - 730);
+    f.TextModeShape.setWidth(12000);
+    f.SetAllSetPos();
+    EXPECT_EQ(f.AllSetImage.left(), f.TextModeShape.left() + 12000 - 730);
+}
+
+TEST_F(FullTextTest, ThePageFollowsTheReadingDownByHalfAViewportToItsEnd)
+{
+    Form1 &f = startOn(textviews_test::generatedLesson(60));
+    f.TabImage_Click(1);
+    fullTextReading(f, 1, 10);
+    const double view = f.AllWordTextPicture.height();
+    const double half = static_cast<double>(static_cast<long long>(view) / 2);
+    ASSERT_GT(f.AllWordMainPicture.height(), 3 * view);
+    f.AllReadCommand_Click();
+    QList<double> tops{f.AllWordMainPicture.top()};
+    for (int i = 0; i < 200000 && f.AllReadCommand.caption() == QStringLiteral("停止朗读"); i += 10) {
+        clock().advance(10);
+        if (f.AllWordMainPicture.top() != tops.back())
+            tops << f.AllWordMainPicture.top();
+        // The label before the sentence being read stays in view, unless the page is at its end.
+        const tk::Label &before = f.AllWordTextLabel[f.SenLabelBase];
+        const bool atEnd = f.AllWordMainPicture.top() == view - f.AllWordMainPicture.height();
+        ASSERT_TRUE(atEnd || before.top() + f.AllWordMainPicture.top() + before.height() <= view)
+            << "sentence " << f.SenIndex;
+    }
+    ASSERT_EQ(f.SenIndex, 60);
+    ASSERT_GE(tops.size(), 3);
+    for (int k = 1; k + 1 < tops.size(); ++k)
+        EXPECT_EQ(tops[k - 1] - tops[k], half) << k;
+    EXPECT_EQ(tops.back(), view - f.AllWordMainPicture.height());
+    EXPECT_LT(tops[tops.size() - 2] - tops.back(), half);
+    // The thumb follows the page to the foot of its track.
+    EXPECT_EQ(f.AllWordMoveImage.top(),
+              f.AllWordDownCommand.top() - f.AllWordUpCommand.top() - f.AllWordMoveImage.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::Values(Engine::Backup, Engine::Default),
+                         [](const auto &info) { return std::string(fixture::engineName(info.param)); });
 
 } // namespace
