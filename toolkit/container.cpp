@@ -335,7 +335,7 @@ bool Container::handleToolTip(const QPoint &widgetPos, const QPoint &globalPos)
     }
     QWidget *w = containerWidget();
     QRect area = under ? under->pixelRect().translated(clientOrigin()) : (w ? w->rect() : QRect());
-    QToolTip::showText(globalPos, text, w, area);
+    QToolTip::showText(globalPos, plainToolTip(text), w, area);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QCursor>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QWidget>
+
 #include <iterator>
 
 namespace tk {
@@ -201,11 +203,20 @@ void Control::setMouseIcon(const QPixmap &icon, QPoint hotSpot)
         applyWidgetCursor();
 }
 
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + escaped + QStringLiteral("</p>");
+}
+
 void Control::setToolTipText(const QString &t)
 {
     toolTip_ = t;
     if (QWidget *w = widget(); w && !isWindowless())
-        w->setToolTip(t);
+        w->setToolTip(plainToolTip(t));
 }
 
 void Control::zOrder(int position)
@@ -378,7 +389,7 @@ void Control::applyWidgetState()
     }
     w->setEnabled(enabled_);
     w->setFont(qfontFor(font_));
-    w->setToolTip(toolTip_);
+    w->setToolTip(plainToolTip(toolTip_));
     applyWidgetCursor();
 }
 

@@ -50,6 +50,10 @@ enum MousePointer { DefaultPointer = 0, ArrowPointer = 1, CrossPointer = 2, IBea
 
 class Container;
 
+// A tooltip text as Qt is to show it: Qt takes text that looks like markup as rich text, so
+// such a text is escaped to read exactly as written.
+QString plainToolTip(const QString &text);
+
 // The cursor a mouse pointer number stands for (icon and its hot spot for CustomPointer).
 QCursor cursorFor(int pointer, const QPixmap *icon, QPoint hotSpot = {});
 
@@ -128,6 +132,7 @@ public:
     const QPixmap *mouseIcon() const;
     QPoint mouseIconHotSpot() const;
     virtual void setMouseIcon(const QPixmap &icon, QPoint hotSpot = {});
+    // Plain text, as the platform's tooltips are: markup in it is shown as written.
     QString toolTipText() const { return toolTip_; }
     virtual void setToolTipText(const QString &t);
 

@@ -220,6 +220,9 @@ void Form::setStayOnTop(bool on)
         return;
     stayOnTop_ = on;
     applyWindowFlags();
+    // A window that stays over the others is mostly looked at while another program is
+    // active: its tooltips show then too.
+    window_->setAttribute(Qt::WA_AlwaysShowToolTips, on);
     if (on)
         keepAboveWithoutWindowManager(window_.get());
 }

@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,23 @@ TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
     const Setup wrapped = both(start, wrappedIn(1500));
     const Setup narrower = [](tk::Label &l) { l.setWidth(900); };
     EXPECT_TRUE(painted(wrapped, narrower) == painted(both(wrapped, narrower), nullptr));
+}
+
+// A lesson title or a sentence in a tooltip is shown as written, markup and all; Qt would take
+// text that looks like markup as rich text.
+TEST(ToolTips, AreShownAsTheyAreWritten)
+{
+    EXPECT_EQ(tk::plainToolTip(QStringLiteral("第1课 本课共有3句，当前是第1句")),
+              QStringLiteral("第1课 本课共有3句，当前是第1句"));
+    for (const QString &markup : {QStringLiteral("<b>Good</b> morning"), QStringLiteral("a <br> b"),
+                                  QStringLiteral("<img src=\"/etc/passwd\">")}) {
+        QTextDocument shown;
+        shown.setHtml(tk::plainToolTip(markup));
+        EXPECT_EQ(shown.toPlainText(), markup);
+    }
+    QTextDocument lines;
+    lines.setHtml(tk::plainToolTip(QStringLiteral("<i>one</i>\ntwo")));
+    EXPECT_EQ(lines.toPlainText(), QStringLiteral("<i>one</i>\ntwo"));
 }
 
 } // namespace
