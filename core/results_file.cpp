@@ -1,5 +1,11 @@
 #include "core/results_file.h"
 
+#include "core/lesson_format.h"
+#include "core/paths.h"
+#include "core/richtext.h"
+
+#include <QFileInfo>
+
 namespace practice {
 
 namespace {
@@ -76,12 +82,26 @@ int ResultsText::setCompleted(const QString &LessonTitle, bool completed)
     return changed;
 }
 
-void ResultsText::clearAll()
+int ResultsText::clearAll()
 {
-    head_.replace(kCompletedMark, kOpenMark);
-    for (QString &piece : pieces_)
-        piece.replace(kCompletedMark, kOpenMark);
-    tail_.replace(kCompletedMark, kOpenMark);
+    int changed = 0;
+    for (QString &piece : pieces_) {
+        if (!piece.isEmpty() && piece.front() == kCompletedMark) {
+            piece[0] = kOpenMark;
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+bool ResultsText::wellFormed() const
+{
+    if (head_ != QString(kResultSeparator))
+        return false;
+    for (const QChar c : tail_)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    return true;
 }
 
 QStringList ResultsText::lessonLoadLines() const
@@ -106,6 +126,31 @@ BookResults ResultsText::bookResults() const
             b.open << QString(piece).remove(kOpenMark);
     }
     return b;
+}
+
+BookLessonsCleared ClearBookLessonFiles(const QString &BookName, int lessonCount)
+{
+    BookLessonsCleared cleared;
+    for (int n = 1; n <= lessonCount; ++n) {
+        const QString path = tk::appPath(QStringLiteral("\\Book\\%1\\%2.dat").arg(BookName).arg(n));
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        tk::RichTextStore file;
+        const lesson::LessonEdit edit = file.loadFile(path) ? lesson::ClearLessonResults(file.text())
+                                                            : lesson::LessonEdit{};
+        if (!edit.applied) {
+            cleared.notCleared << n;
+            continue;
+        }
+        if (edit.text == file.text())
+            continue;
+        file.setText(edit.text);
+        if (file.saveFile(path))
+            ++cleared.written;
+        else
+            cleared.notCleared << n;
+    }
+    return cleared;
 }
 
 } // namespace practice

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/results_file.h"
+#include "tests/harness/program_folder.h"
 #include "tests/harness/qt_printers.h"
 
 using namespace practice;
@@ -135,22 +136,48 @@ TEST(ResultsText, MarkChangeTouchesOnlyTheExactEntry)
     }
 }
 
-TEST(ResultsText, ClearAllOpensEveryStarWhereverItStands)
+TEST(ResultsText, ClearAllOpensEveryCompletedEntryByItsMarkAlone)
 {
     const struct {
         const char *before, *after;
+        int changed;
     } cases[] = {
-        {kBook, "^☆Lesson 1^☆Lesson 10^☆Lesson 2 打招呼^☆Lesson 3^"},
-        {"^★A★^B★^★C", "^☆A☆^B☆^☆C"},
-        {"★^★A^", "☆^☆A^"},
-        {"", ""},
+        {kBook, "^☆Lesson 1^☆Lesson 10^☆Lesson 2 打招呼^☆Lesson 3^", 2},
+        // A star in a title, in an unmarked entry or after the last "^" is text, not a mark.
+        {"^★A★^B★^★C", "^☆A★^B★^★C", 1},
+        {"★^★A^", "★^☆A^", 1},
+        {"^☆★ title^", "^☆★ title^", 0},
+        {"", "", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.before);
         ResultsText r = ResultsText::parse(S(c.before));
-        r.clearAll();
+        EXPECT_EQ(r.clearAll(), c.changed);
         EXPECT_EQ(r.text(), S(c.after));
         EXPECT_EQ(r.bookResults().completed, QStringList());
+    }
+}
+
+// Only a text that is plainly a results list is ever written back.
+TEST(ResultsText, OnlyAResultsListIsWellFormed)
+{
+    const struct {
+        const char *text;
+        bool wellFormed;
+    } cases[] = {
+        {kBook, true},
+        {"^", true},
+        {"^☆A^\r\n", true}, // an editor's line break after the list
+        {"^A^★B^", true},   // unmarked entries are the file's own business
+        {"^☆A^☆第2", false}, // cut off in the middle of an entry
+        {"", false},
+        {"☆A^☆B^", false},
+        {"*^Hello$hello$^#你好#0#1###*", false}, // a lesson file, not a results list
+        {"{\\rtf1 ^☆A^", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ResultsText::parse(S(c.text)).wellFormed(), c.wellFormed);
     }
 }
 
@@ -166,6 +193,47 @@ TEST(ResultsText, BookResultsStripTheirMarkAndCountMarkedEntries)
     EXPECT_TRUE(none.completed.isEmpty());
     EXPECT_TRUE(none.open.isEmpty());
     EXPECT_EQ(none.total, 0);
+}
+
+// The lesson files of a book as the book clear visits them: every lesson of the catalogue's
+// count, a gap in the numbering passed over, a damaged file never written.
+TEST(ClearBookLessonFiles, EmptiesEveryDoneFlagAndWritesNothingElse)
+{
+    harness::ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString book = S("新英语900句");
+    const auto file = [&](int n) { return QStringLiteral("Book/%1/%2.dat").arg(book).arg(n); };
+    const QString passed = S("^Hi$hi$^#你好#0#1#note#1#");
+    const QString open = S("^Bye$bye$^#再见#1#2###");
+    // Lesson 1: two passed records, one with text after its sixth "#", and a note after the
+    // last "*" that an editor left there.
+    folder.writeRtf(file(1), QLatin1Char('*') + passed + QLatin1Char('*') + passed + S("kept*") + S("\r\nafter"));
+    // Lesson 2: nothing to clear. Lesson 3 is missing. Lesson 4: a record without its six
+    // fields stays open and as it is. Lesson 5: no lesson at all. Lesson 7 lies past the count.
+    folder.writeGbk(file(2), QLatin1Char('*') + open + QLatin1Char('*'));
+    folder.writeGbk(file(4), S("*^A$a$^#甲#0#1#1*") + passed + QLatin1Char('*'));
+    folder.writeGbk(file(5), S("garbage ★ without a record"));
+    folder.writeGbk(file(7), QLatin1Char('*') + passed + QLatin1Char('*'));
+    const QByteArray two = folder.readBytes(file(2));
+    const QByteArray five = folder.readBytes(file(5));
+    const QByteArray seven = folder.readBytes(file(7));
+
+    const BookLessonsCleared cleared = ClearBookLessonFiles(book, 6);
+    EXPECT_EQ(cleared.notCleared, QList<int>{5});
+    EXPECT_EQ(cleared.written, 2);
+    const QString cleanPassed = S("^Hi$hi$^#你好#0#1#note##");
+    EXPECT_EQ(folder.readText(file(1)),
+              QLatin1Char('*') + cleanPassed + QLatin1Char('*') + cleanPassed + S("kept*") + S("\r\nafter"));
+    EXPECT_EQ(folder.readBytes(file(2)), two);
+    EXPECT_FALSE(folder.exists(file(3)));
+    EXPECT_EQ(folder.readText(file(4)), S("*^A$a$^#甲#0#1#1*") + cleanPassed + QLatin1Char('*'));
+    EXPECT_EQ(folder.readBytes(file(5)), five);
+    EXPECT_EQ(folder.readBytes(file(7)), seven);
+
+    // A book without lesson files clears nothing and writes nothing.
+    const BookLessonsCleared none = ClearBookLessonFiles(S("常用英语会话"), 50);
+    EXPECT_TRUE(none.notCleared.isEmpty());
+    EXPECT_EQ(none.written, 0);
 }
 
 TEST(ResultsFilePath, NamedByTheBook)
