@@ -73,25 +73,6 @@ void Form1::DesignLessonCore()
     Label1.load(7);
     Label1[Label1Index::LessonTitle].setContainer(&SoftPicture);
 
-    // What the load fills of the dictation results: the book's list, kept out of sight until
-    // the results panel shows it, and the progress bar of the dictation panel's strip.
-    List3.setContainer(&SoftPicture);
-    List3.move(0, 0, 2000, 1000);
-    ProgressImage.setContainer(&ShowResultsPicture);
-    ProgressImage.move(1140, 105, 1125, 210);
-    ProgressPicture.setContainer(&ShowResultsPicture);
-    ProgressPicture.move(1170, 142, 1080, 135);
-    ProgressPicture.setBorderStyle(0);
-    ProgressPicture.setBackColor(tk::RGB(240, 247, 255));
-    WidthPicture.setContainer(&ProgressPicture);
-    WidthPicture.move(-1080, 0, 1080, 150);
-    WidthPicture.setBorderStyle(0);
-    WidthPicture.setBackColor(tk::RGB(0, 0, 192));
-    Image1.setContainer(&ShowResultsPicture);
-    Image1.setPicture(tk::art::picture(QStringLiteral("icon.results")));
-    Image1.move(2370, 82, 240, 240);
-    Image1.setToolTipText(QStringLiteral("查看听写成绩"));
-
     // The step buttons of every sentence panel.
     const std::pair<tk::CommandButton *, void (Form1::*)()> steps[] = {
         {&SenBegainCommand, &Form1::SenBegainCommand_Click},

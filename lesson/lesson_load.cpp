@@ -114,7 +114,7 @@ void Form1::LoadLesson()
     // The book's results: a missing or unreadable file gives none, never the previous
     // book's.
     List3.clear();
-    LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
+    LoadResultsText();
     for (const QString &line : practice::ResultsText::parse(LessonResultsRichTextBox.text()).lessonLoadLines())
         List3.addItem(line);
 
@@ -153,11 +153,7 @@ void Form1::LoadLesson()
 
     // The dictation progress: the fill slides in from the left, out of sight with
     // nothing done and filling the bar with every sentence done.
-    const int done = WriteCountLabel.caption().toInt();
-    Label1[Label1Index::DictationProgress].setCaption(QStringLiteral("%1 / %2").arg(done).arg(n));
-    SetProgressPos();
-    Image1.setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
-    WidthPicture.setLeft(ProgressPicture.width() * done / n - WidthPicture.width());
+    RefreshWriteProgress();
 
     const lesson::MediaRange range = lesson::MediaRangeOf(
         LessonText, SenStart, Option3.value() ? lesson::EngineUnit::Milliseconds : lesson::EngineUnit::Seconds);
@@ -192,6 +188,10 @@ void Form1::LoadLesson()
     Picture13.setLeft(width() - Picture13.width() - 700);
     Picture13.setTop(1800);
     Picture14.setLeft(width() - Picture14.width() - 600);
+
+    // A sentence without blanks shown while the lesson opened is not judged: only a step in the
+    // dictation test ends its dictation.
+    BlanklessEndTimer.setEnabled(false);
 
     // Sentence numbers or speaker icons in the full text, by the number switch's caption.
     if (Form2.ShowIndex.enabled()) {

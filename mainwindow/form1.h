@@ -8,6 +8,8 @@
 // under "stand-ins": mainwindow/stand_ins.cpp defines those until the subsystem arrives.
 #pragma once
 
+#include "core/dictation_rules.h"
+#include "core/results_file.h"
 #include "core/set_record.h"
 #include "lesson/lesson_state.h"
 #include "mainwindow/form2.h"
@@ -383,13 +385,95 @@ public:
 
     // ==== practice modes (practice/) =============================================================
 
-    // ---- practice/practice_design.cpp -----------------------------------------------------------
+    // ---- practice/practice_design.cpp, practice/results_panel_design.cpp ------------------------
 private:
     void DesignPractice();
+    void DesignResultsPanel();
 
 public:
-    // ---- practice/dictation_blanks.cpp ----------------------------------------------------------
+    // ---- practice/dictation_test.cpp ------------------------------------------------------------
+    void WriteWordText_Change();
+    // Reveals the blank just done and lays the box over the next one; with none left the box
+    // hides and the sentence's dictation ends.
     void NextWriteWord();
+    void BlanklessEndTimer_Timer();
+    void WriteRestCommand_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void WriteReadCommand_Click();
+    // The dictation box takes the focus while it is there, in the dictation test.
+    void FocusDictationBox();
+    void WriteSet6_Click();
+    // The progress strip: "done / total", the strip's place, the bar's fill and the icon.
+    void RefreshWriteProgress();
+    void SetProgressPos();
+    // An input box as wide as its text in its own font, at least as wide as "W".
+    void SizeInputBox(tk::TextBox &box);
+    void DeductScore(practice::Deduction event);
+
+    // ---- practice/dictation_sentence_end.cpp ----------------------------------------------------
+    void EndSentenceDictation();
+    // WriteCountLabel from the records in memory.
+    void CountWriteDone();
+
+    // ---- practice/dictation_results.cpp ---------------------------------------------------------
+    // The book's results file into LessonResultsRichTextBox, noting whether it could be read.
+    void LoadResultsText();
+    void SaveResultsText(const practice::ResultsText &results);
+    bool ResultsWritable(const practice::ResultsText &results) const;
+    // The current lesson's entry marked completed or open, and the file saved when it changed.
+    void SetLessonResult(bool completed);
+    void ShowResults();
+    void Image1_Click();
+    // The three close buttons of the panel.
+    void CloseResults();
+    void SenList_MouseUp(tk::ListBox &list, const QString &emptyText);
+    void List1_MouseUp(int Button, int Shift, double X, double Y);
+    void List2_MouseUp(int Button, int Shift, double X, double Y);
+    void ClearResultsCommand_Click();
+    void ClearBookResultsCommand_Click();
+    void Option1_Click();
+    void Option2_Click();
+
+    // ---- practice/free_spelling.cpp -------------------------------------------------------------
+    void MaskSentence();
+    void WriteText_KeyPress(int &KeyAscii);
+    void CueEnglishCommand_Click();
+    void CueChineseCommand_Click();
+    void EnglishCheckImage_Click();
+    void ChineseCheckImage_Click();
+    void WriteSenEnglishLabel_Click();
+    void WriteSenChineseLabel_Click();
+    void WriteSenPlayCommand_Click();
+    // 1 free spelling, 2 the dictation test: the panel, the tab and both menus' marks.
+    void SetDictationKind(int kind);
+    void WordMode1_Click();
+    void PenMode2_Click();
+
+    // ---- practice/sentence_recall.cpp -----------------------------------------------------------
+    // The hint machinery, on the word label CueWordIndex.
+    void ClickWordCue();
+    void ShowClickWord();
+    void ClickWordHover();
+    bool IsCueWord(int i) const;
+    // Word label i covered (a grey box) or uncovered on the recall panel.
+    void SetRecallLook(int i, bool covered);
+    // The hint rows back to their placeholders; the meaning row emptied unless kept.
+    void ResetCueRows(bool keepMeaning);
+    void LookUpCueWord();
+    void ShowWordCue();
+    // Under the word; whether it had to be pulled in from the window's right edge.
+    bool PlaceWordCue();
+    void ClickWordLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void ClickWordLabel_DblClick(int Index);
+    void ClickWordLabel_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void ClickWordModePicture_Click();
+    void CueFristLabel_Click();
+    void WordReadLabel_Click();
+    void CuePronLabel_Click();
+    void CueWordTextLabel_Click();
+    void WordReadCommand_Click();
+    void WordRestCommand_Click();
 
     // ---- practice/word_lookup.cpp ---------------------------------------------------------------
     // Fills WordPicture for FindWord and places it at the pointer; it stays hidden or shown.
@@ -423,22 +507,13 @@ public:
     // ---- practice/fill_in_buttons.cpp -----------------------------------------------------------
     void SetWordCommand();
 
-    // ---- stand-ins: hints, fill-in, free spelling, the dictation test and results ----------------
+    // ---- stand-ins: word fill-in ----------------------------------------------------------------
     void Command1_Click();
     void Command5_Click();
     void Command6_Click();
     void Command9_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void CueEnglishCommand_Click();
-    void CueChineseCommand_Click();
     void SetCue();
-    void WordRestCommand_Click();
     void SetCurrentWord();
-    void MaskSentence();
-    void WriteRestCommand_Click();
-    void RefreshWriteProgress();
-    void SetProgressPos();
 
     // ==== window sizing (sizing/) ================================================================
 

@@ -194,14 +194,12 @@ void Form1::DesignWindowHandling()
     OptionCommand.setPicture(tk::art::picture(QStringLiteral("icon.options")));
     OptionCommand.events().click = tk::handler(this, &Form1::OptionCommand_Click);
 
-    // Stand-ins for the fill-in, dictation and free-spelling elements the keys reach, until
-    // those panels are built: hidden, with their captions.
+    // Stand-ins for the fill-in elements the keys reach, until that panel is built: hidden,
+    // with their captions.
     const std::pair<tk::CommandButton *, tk::Container *> keyButtons[] = {
         {&Command1, &CurrentWordModePicture}, {&Command5, &CurrentWordModePicture},
         {&Command6, &CurrentWordModePicture}, {&Command8, &CurrentWordModePicture},
         {&Command9, &CurrentWordModePicture},
-        {&Command2, &WriteWordModePicture},   {&Command3, &WriteWordModePicture},
-        {&CueEnglishCommand, &WriteModePicture}, {&CueChineseCommand, &WriteModePicture},
     };
     for (const auto &[button, panel] : keyButtons) {
         button->setContainer(panel);
@@ -213,8 +211,6 @@ void Form1::DesignWindowHandling()
         {&Command6, 15, 30, 1200, 375, "首词"},
         {&Command8, 6090, 30, 1200, 375, "读句", "快捷键：F7"},
         {&Command9, 3660, 30, 1200, 375, "填写"},
-        {&CueEnglishCommand, 4800, -600, 1200, 375, "F8提示英文"},
-        {&CueChineseCommand, 6015, -600, 1200, 375, "F9提示中文"},
     });
     Picture7.setContainer(&CurrentWordModePicture);
     Picture7.setBorderStyle(0);

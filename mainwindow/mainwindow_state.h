@@ -35,6 +35,7 @@ inline constexpr int TreeBacking = 51;       // the coloured backing behind the 
 // Hidden probes, auto-sized to one line of the font they measure.
 inline constexpr int ChineseLineProbe = 53;  // sentence study's Chinese line
 inline constexpr int EnglishLineProbe = 57;  // the English sentence lines
+inline constexpr int TypedTextProbe = 59;    // the text typed into an input box
 inline constexpr int WordBoxProbe = 60;      // the narrowest the dictation box gets
 
 } // namespace Label1Index

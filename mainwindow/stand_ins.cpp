@@ -32,7 +32,7 @@ void Form1::AllReadTimer_Timer()
 {
 }
 
-// ---- practice: hints, fill-in, free spelling, the dictation test and its results ----------------
+// ---- practice: word fill-in ---------------------------------------------------------------------
 
 void Form1::Command1_Click()
 {
@@ -54,79 +54,15 @@ void Form1::Command9_Click()
     standIn("Command9_Click");
 }
 
-void Form1::Command2_Click()
-{
-    standIn("Command2_Click");
-}
-
-void Form1::Command3_Click()
-{
-    standIn("Command3_Click");
-}
-
-void Form1::CueEnglishCommand_Click()
-{
-    standIn("CueEnglishCommand_Click");
-}
-
-void Form1::CueChineseCommand_Click()
-{
-    standIn("CueChineseCommand_Click");
-}
-
 void Form1::SetCue()
 {
     standIn("SetCue");
-}
-
-// Recall's reset: every word of the sentence hidden again.
-void Form1::WordRestCommand_Click()
-{
-    standIn("WordRestCommand_Click");
 }
 
 // The fill-in word of the current sentence, picked after every sentence change.
 void Form1::SetCurrentWord()
 {
     standIn("SetCurrentWord");
-}
-
-// The free-spelling hint line: every letter of the current English sentence masked.
-void Form1::MaskSentence()
-{
-    QString masked = EnglishTextLabel.exists(SenIndex) ? EnglishTextLabel[SenIndex].caption() : QString();
-    for (QChar &c : masked) {
-        const QChar lower = c.toLower();
-        if (lower >= QLatin1Char('a') && lower <= QLatin1Char('z'))
-            c = QLatin1Char('_');
-    }
-    WriteSenEnglishLabel.setCaption(masked);
-}
-
-// The dictation test's redo: every word hidden again, the box on the first blank.
-void Form1::WriteRestCommand_Click()
-{
-    standIn("WriteRestCommand_Click");
-}
-
-// The dictation progress strip after a sentence is passed: its count now; the bar, the results
-// icon and the book's results come with the dictation results.
-void Form1::RefreshWriteProgress()
-{
-    Label1[Label1Index::DictationProgress].setCaption(
-        QStringLiteral("%1 / %2").arg(WriteCountLabel.caption(), SenCountLabel.caption()));
-}
-
-// The dictation progress strip stays right-aligned on the dictation panel and grows with its
-// count label.
-void Form1::SetProgressPos()
-{
-    const tk::Label &progress = Label1[Label1Index::DictationProgress];
-    const double afterCount = progress.left() + progress.width();
-    ProgressImage.setLeft(afterCount + 150);
-    ProgressPicture.setLeft(afterCount + 180);
-    ShowResultsPicture.setWidth(ProgressPicture.left() + ProgressPicture.width() + 390);
-    ShowResultsPicture.setLeft(WriteWordModePicture.width() - ShowResultsPicture.width() - 90);
 }
 
 // ---- window sizing ------------------------------------------------------------------------------

@@ -45,7 +45,8 @@ void Form1::DesignPractice()
         panel->setVisible(false);
     }
 
-    // The step buttons of the sentence panels; the read-after and media ones are playback's.
+    // The step, reading and redo buttons of the sentence panels; the read-after and media ones
+    // are playback's.
     const std::pair<tk::CommandButton *, tk::Container *> stepButtons[] = {
         {&SenBegainCommand, &SenModePicture},       {&SenBackCommand, &SenModePicture},
         {&SenNextCommand, &SenModePicture},         {&WriteBegainCommand, &WriteWordModePicture},
@@ -53,6 +54,9 @@ void Form1::DesignPractice()
         {&WriteSenBegainCommand, &WriteModePicture}, {&WriteSenBackCommand, &WriteModePicture},
         {&WriteSenNextCommand, &WriteModePicture},  {&WordBegainCommand, &ClickWordModePicture},
         {&WordBackCommand, &ClickWordModePicture},  {&WordNextCommand, &ClickWordModePicture},
+        {&WriteReadCommand, &WriteWordModePicture}, {&WriteRestCommand, &WriteWordModePicture},
+        {&WriteSenPlayCommand, &WriteModePicture},  {&WordReadCommand, &ClickWordModePicture},
+        {&WordRestCommand, &ClickWordModePicture},
     };
     for (const auto &[button, panel] : stepButtons)
         button->setContainer(panel);
@@ -69,6 +73,11 @@ void Form1::DesignPractice()
         {&WordBegainCommand, 15, 30, 1200, 375, "首句"},
         {&WordBackCommand, 1230, 30, 1200, 375, "上一句"},
         {&WordNextCommand, 2445, 30, 1200, 375, "下一句"},
+        {&WriteReadCommand, 3660, 30, 1200, 375, "朗读", "快捷键：F7"},
+        {&WriteRestCommand, 4875, 30, 1200, 375, "重做", "快捷键：F12"},
+        {&WriteSenPlayCommand, 3660, 30, 1200, 375, "朗读", "快捷键：F7"},
+        {&WordReadCommand, 3660, 30, 1200, 375, "朗读"},
+        {&WordRestCommand, 4875, 30, 1200, 375, "重置"},
     });
     SenBegainCommand.setPicture(tk::art::picture(QStringLiteral("icon.first")));
     SenBackCommand.setPicture(tk::art::picture(QStringLiteral("icon.back")));
@@ -79,6 +88,15 @@ void Form1::DesignPractice()
         b->setPicture(SenBackCommand.picture());
     for (tk::CommandButton *b : {&WriteSenNextCommand, &WriteNextCommand, &WordNextCommand})
         b->setPicture(SenNextCommand.picture());
+    for (tk::CommandButton *b : {&WriteReadCommand, &WriteSenPlayCommand, &WordReadCommand})
+        b->setPicture(tk::art::picture(QStringLiteral("icon.read")));
+    for (tk::CommandButton *b : {&WriteRestCommand, &WordRestCommand})
+        b->setPicture(tk::art::picture(QStringLiteral("icon.reset")));
+    WriteReadCommand.events().click = tk::handler(this, &Form1::WriteReadCommand_Click);
+    WriteRestCommand.events().click = tk::handler(this, &Form1::WriteRestCommand_Click);
+    WriteSenPlayCommand.events().click = tk::handler(this, &Form1::WriteSenPlayCommand_Click);
+    WordReadCommand.events().click = tk::handler(this, &Form1::WordReadCommand_Click);
+    WordRestCommand.events().click = tk::handler(this, &Form1::WordRestCommand_Click);
 
     // The text fields; element 0 of the array is word fill-in's own.
     designField(ModeShape[0], &CurrentWordModePicture, 435);
@@ -152,12 +170,25 @@ void Form1::DesignPractice()
     SenModePicture.events().click = tk::handler(this, &Form1::SenPanel_Click);
     Form2.CopySen.onClick = [this] { SenCopyTo(); };
 
-    // Dictation test.
+    // Dictation test: the box in the word labels' font over the current blank, the hint keys'
+    // buttons out of sight, and the post that ends a sentence without blanks.
     WriteWordText.setContainer(&WriteWordModePicture);
     WriteWordText.setBorderStyle(0);
-    WriteWordText.setFontSize(15);
+    WriteWordText.setScrollBars(0);
+    WriteWordText.setFontSize(18);
     WriteWordText.move(450, 675, 1170, 480);
     WriteWordText.setVisible(false);
+    WriteWordText.events().change = tk::handler(this, &Form1::WriteWordText_Change);
+    for (tk::CommandButton *b : {&Command2, &Command3}) {
+        b->setContainer(&WriteWordModePicture);
+        b->setVisible(false);
+    }
+    Command2.events().click = tk::handler(this, &Form1::Command2_Click);
+    Command3.events().click = tk::handler(this, &Form1::Command3_Click);
+    BlanklessEndTimer.setName(QStringLiteral("BlanklessEndTimer"));
+    BlanklessEndTimer.onTimer = [this] { BlanklessEndTimer_Timer(); };
+    Form2.WriteSet6.onClick = [this] { WriteSet6_Click(); };
+    Form2.LookResults.onClick = [this] { ShowResults(); };
     WriteWordChineseLabel.setContainer(&WriteWordModePicture);
     WriteWordChineseLabel.move(405, 2055, 8065, 210);
     WriteWordChineseLabel.setFont({QStringLiteral("新宋体"), 10.5});
@@ -187,6 +218,24 @@ void Form1::DesignPractice()
     Label1.load(27);
     designCaption(Label1[Label1Index::DictationProgress], &ShowResultsPicture);
     Label1[Label1Index::DictationProgress].move(990, 150, 0, 180);
+    // The progress bar: its frame, the bar and its fill, and the results icon after it.
+    ProgressImage.setContainer(&ShowResultsPicture);
+    ProgressImage.setPicture(tk::art::picture(QStringLiteral("progress.frame")));
+    ProgressImage.move(1140, 105, 1125, 210);
+    ProgressPicture.setContainer(&ShowResultsPicture);
+    ProgressPicture.move(1170, 142, 1080, 135);
+    ProgressPicture.setBorderStyle(0);
+    ProgressPicture.setBackColor(tk::RGB(240, 247, 255));
+    WidthPicture.setContainer(&ProgressPicture);
+    WidthPicture.move(-1080, 0, 1080, 150);
+    WidthPicture.setBorderStyle(0);
+    WidthPicture.setBackColor(tk::RGB(0, 0, 192));
+    Image1.setContainer(&ShowResultsPicture);
+    Image1.setPicture(tk::art::picture(QStringLiteral("icon.results")));
+    Image1.move(2370, 82, 240, 240);
+    Image1.setToolTipText(QStringLiteral("查看听写成绩"));
+    Image1.setMousePointer(tk::HandPointer);
+    Image1.events().click = tk::handler(this, &Form1::Image1_Click);
     for (tk::Label *l : {&WrongCountLabel, &NextCueCountLabel, &WordCueCountLabel, &SenFractionLabel}) {
         l->setContainer(&SoftPicture);
         l->setVisible(false);
@@ -224,6 +273,23 @@ void Form1::DesignPractice()
     }
     Label1[Label1Index::SpellingMark].setFont({QStringLiteral("Times New Roman"), 12, true});
     Label1[Label1Index::SpellingMark].setForeColor(tk::RGB(0, 41, 99));
+    for (tk::CommandButton *b : {&CueEnglishCommand, &CueChineseCommand})
+        b->setContainer(&WriteModePicture);
+    tk::applyPlaces({
+        {&CueEnglishCommand, 4800, -600, 1200, 375, "F8提示英文"},
+        {&CueChineseCommand, 6015, -600, 1200, 375, "F9提示中文"},
+    });
+    CueEnglishCommand.events().click = tk::handler(this, &Form1::CueEnglishCommand_Click);
+    CueChineseCommand.events().click = tk::handler(this, &Form1::CueChineseCommand_Click);
+    WriteText.events().keyPress = tk::handler(this, &Form1::WriteText_KeyPress);
+    for (tk::Image *i : {&EnglishCheckImage, &ChineseCheckImage})
+        i->setMousePointer(tk::HandPointer);
+    EnglishCheckImage.events().click = tk::handler(this, &Form1::EnglishCheckImage_Click);
+    ChineseCheckImage.events().click = tk::handler(this, &Form1::ChineseCheckImage_Click);
+    WriteSenEnglishLabel.events().click = tk::handler(this, &Form1::WriteSenEnglishLabel_Click);
+    WriteSenChineseLabel.events().click = tk::handler(this, &Form1::WriteSenChineseLabel_Click);
+    Form2.WordMode1.onClick = [this] { WordMode1_Click(); };
+    Form2.PenMode2.onClick = [this] { PenMode2_Click(); };
 
     // Recall, and the hint panel that lies over it and over the dictation test.
     ClickWordChineseLabel.setContainer(&ClickWordModePicture);
@@ -231,16 +297,44 @@ void Form1::DesignPractice()
     ClickWordChineseLabel.setFont({QStringLiteral("新宋体"), 10.5});
     ClickWordChineseLabel.setBackStyle(0);
     ClickWordChineseLabel.setWordWrap(true);
+    ClickWordModePicture.events().click = tk::handler(this, &Form1::ClickWordModePicture_Click);
+    ClickWordLabel.events().mouseUp = tk::handler(this, &Form1::ClickWordLabel_MouseUp);
+    ClickWordLabel.events().dblClick = tk::handler(this, &Form1::ClickWordLabel_DblClick);
+    ClickWordLabel.events().mouseMove = tk::handler(this, &Form1::ClickWordLabel_MouseMove);
     WordCuePicture.setContainer(this);
     WordCuePicture.move(5400, 3300, 3045, 2400);
-    WordCuePicture.setBorderStyle(0);
+    WordCuePicture.setBorderStyle(1);
     WordCuePicture.setBackColor(kWhite);
     WordCuePicture.setVisible(false);
+    const char *const cueRows[] = {"词义：", "字母：", "读音：", "音标：", "单词："};
+    const double cueRowTops[] = {255, 697, 1139, 1581, 1980};
+    for (int r = 0; r < 5; ++r) {
+        if (r > 0)
+            CueWordLabel.load(r);
+        tk::Label &caption = CueWordLabel[r];
+        caption.setContainer(&WordCuePicture);
+        caption.setFont({QStringLiteral("新宋体"), 9, true});
+        caption.setForeColor(tk::RGB(0, 0, 0));
+        designCaption(caption, &WordCuePicture);
+        caption.setCaption(QString::fromUtf8(cueRows[r]));
+        caption.move(300, cueRowTops[r], 540, 180);
+    }
     for (tk::Label *l : {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
         l->setContainer(&WordCuePicture);
         l->setBackStyle(0);
+        l->setForeColor(tk::RGB(0, 0, 0));
         l->setFont({QStringLiteral("新宋体"), 9});
+        l->setVisible(true);
     }
+    const QPixmap hand = tk::art::picture(QStringLiteral("cursor.hand"));
+    for (tk::Label *l : {&CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
+        l->setMousePointer(tk::CustomPointer);
+        l->setMouseIcon(hand, QPoint(6, 0));
+    }
+    CueFristLabel.events().click = tk::handler(this, &Form1::CueFristLabel_Click);
+    WordReadLabel.events().click = tk::handler(this, &Form1::WordReadLabel_Click);
+    CuePronLabel.events().click = tk::handler(this, &Form1::CuePronLabel_Click);
+    CueWordTextLabel.events().click = tk::handler(this, &Form1::CueWordTextLabel_Click);
     tk::applyPlaces({
         {&CueChineseLabel, 960, 255, 1950, 465},
         {&CueFristLabel, 960, 690, 1890, 390},
@@ -250,6 +344,8 @@ void Form1::DesignPractice()
     });
     CueChineseLabel.setWordWrap(true);
     CueWordTextLabel.setAutoSize(true);
+
+    DesignResultsPanel();
 
     // Counters of the position in the lesson and the hint lines along the panels' bottoms.
     const struct { int index; tk::Container *panel; const char *caption; double left, top; } rows[] = {

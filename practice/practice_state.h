@@ -9,11 +9,16 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "toolkit/optionbutton.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 #include "toolkit/textbox.h"
+#include "toolkit/timers.h"
 
 #include <QString>
+
+// A recall word is covered when its text and its box are both this grey.
+inline constexpr int kCoveredWord = tk::RGB(240, 240, 240);
 
 struct PracticeState {
     // The white text fields of the sentence-type panels: element 0 word fill-in, 1 free
@@ -49,7 +54,13 @@ struct PracticeState {
     tk::CommandButton WriteBegainCommand;
     tk::CommandButton WriteBackCommand;
     tk::CommandButton WriteNextCommand;
-    tk::TextBox WriteWordText;
+    tk::CommandButton WriteReadCommand;
+    tk::CommandButton WriteRestCommand;
+    // Multi-line, as Enter puts a line break into it.
+    tk::TextBox WriteWordText{true};
+    // The window's own edits of the box (taking the submit mark off) are no typing: they are
+    // not checked again.
+    bool WriteWordEditing = false;
     tk::Label WriteWordChineseLabel;
     tk::PictureBox WriteDoneCuePicture;
     tk::Image RightImage;
@@ -64,11 +75,17 @@ struct PracticeState {
     int BlankCount = 0;
     // The pass mark as read from Set.dat.
     QString SetFraction;
+    // A sentence without blanks ends its dictation at once, but only once the step that showed
+    // it has finished, in the dictation test, and never while a lesson opens: the end is
+    // posted here, for the sentence it was posted for.
+    tk::Timer BlanklessEndTimer{1};
+    int BlanklessEndSen = 0;
 
     tk::PictureBox WriteModePicture;
     tk::CommandButton WriteSenBegainCommand;
     tk::CommandButton WriteSenBackCommand;
     tk::CommandButton WriteSenNextCommand;
+    tk::CommandButton WriteSenPlayCommand;
     tk::Label WriteSenEnglishLabel;
     tk::Label WriteSenChineseLabel;
     tk::TextBox WriteText;
@@ -83,13 +100,19 @@ struct PracticeState {
     tk::CommandButton WordBegainCommand;
     tk::CommandButton WordBackCommand;
     tk::CommandButton WordNextCommand;
+    tk::CommandButton WordReadCommand;
+    tk::CommandButton WordRestCommand;
     tk::Label ClickWordChineseLabel;
     tk::PictureBox WordCuePicture;
+    // The row captions 词义：, 字母：, 读音：, 音标：, 单词： (elements 0 to 4).
+    tk::ControlArray<tk::Label> CueWordLabel{QStringLiteral("CueWordLabel")};
     tk::Label CueChineseLabel;
     tk::Label CueFristLabel;
     tk::Label WordReadLabel;
     tk::Label CuePronLabel;
     tk::Label CueWordTextLabel;
+    // The word label the hints work on, its level and the text of the word last hinted.
+    int CueWordIndex = 0;
     int CueLevel = 0;
     QString LastCueWord;
 
@@ -116,11 +139,31 @@ struct PracticeState {
     qsizetype DictEndPos = 0;
     QString DictEntryText;
 
-    // ---- what lesson loading fills of the dictation results ----------------------------------
-    // The book's results text, kept for the dictation test, and its entries (marks included)
-    // as the results panel lists them.
+    // ---- the dictation results ------------------------------------------------------------
+    // The book's results text, kept for the dictation test, and whether it was read from its
+    // file: a results file that could not be read is never written.
     tk::RichTextStore LessonResultsRichTextBox;
+    bool ResultsTextRead = false;
+    // The results panel: the lesson page on the panel, the book page over it.
+    tk::PictureBox ResultsPicture;
+    tk::CommandButton ExitResultsCommand;
+    tk::OptionButton Option1;
+    tk::OptionButton Option2;
+    tk::ListBox List1;
+    tk::ListBox List2;
+    tk::Image Image2;
+    tk::CommandButton ClearResultsCommand;
+    tk::CommandButton CloseResultsCommand;
+    tk::PictureBox BookPicture;
     tk::ListBox List3;
+    tk::ListBox List4;
+    tk::PictureBox BookProgressPicture;
+    tk::PictureBox BookWidthPicture;
+    tk::CommandButton ClearBookResultsCommand;
+    tk::CommandButton Command4;
+    // The book's total of lessons and of completed ones, as text.
+    tk::Label BookLessonCountLabel;
+    tk::Label WriteLessonCountLabel;
     // The dictation progress strip: the bar's frame image, the bar and its fill, and the
     // results icon after it.
     tk::Image ProgressImage;
@@ -139,7 +182,7 @@ struct PracticeState {
     tk::CommandButton Command8;
     tk::CommandButton Command9;
     tk::PictureBox Picture7;
-    // The dictation test's hidden hint buttons (F5, F6) and free spelling's cue buttons (F8,
+    // The dictation test's hidden hint buttons (F5, F6) and free spelling's hint buttons (F8,
     // F9), which lie above their panel's visible top.
     tk::CommandButton Command2;
     tk::CommandButton Command3;

@@ -44,13 +44,40 @@ protected:
 // Only the calls of the mode actions, whatever else the steps record.
 QStringList actions(const QStringList &calls)
 {
-    static const QStringList names = {"SetCue", "Command1_Click", "Command2_Click", "Command3_Click",
-                                      "Command5_Click", "Command6_Click", "Command9_Click", "CueEnglishCommand_Click",
-                                      "CueChineseCommand_Click", "WriteRestCommand_Click", "WordRestCommand_Click"};
+    static const QStringList names = {"SetCue", "Command1_Click", "Command5_Click", "Command6_Click",
+                                      "Command9_Click"};
     QStringList out;
     for (const QString &c : calls)
         if (names.contains(c))
             out << c;
+    return out;
+}
+
+// The dictation, free-spelling and recall actions by what they leave: the hint level of a step
+// or a reveal, the score an English hint costs, the Chinese line shown, the dictation box shown
+// again by redo, the recall word covered again by reset. prime() readies what they change.
+void prime(Form1 &f)
+{
+    f.WriteWordText.setVisible(false);
+    f.SetRecallLook(1, false);
+    f.WriteSenChineseLabel.setCaption(QStringLiteral("-"));
+}
+
+QStringList practiceActions(const Form1 &f)
+{
+    QStringList out;
+    if (f.CueLevel == 1)
+        out << QStringLiteral("Command2_Click");
+    if (f.CueLevel == 6)
+        out << QStringLiteral("Command3_Click");
+    if (f.SenFractionLabel.caption() == QStringLiteral("90"))
+        out << QStringLiteral("CueEnglishCommand_Click");
+    if (f.WriteSenChineseLabel.caption() != QStringLiteral("-"))
+        out << QStringLiteral("CueChineseCommand_Click");
+    if (f.WriteWordText.visible())
+        out << QStringLiteral("WriteRestCommand_Click");
+    if (f.ClickWordLabel[1].foreColor() == f.ClickWordLabel[1].backColor())
+        out << QStringLiteral("WordRestCommand_Click");
     return out;
 }
 
@@ -64,7 +91,7 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
     const Act acts[] = {
         {F(1), 9, {"LookUpWord", "SetCue"}}, {F(2), 9, {"LookUpWord"}},
         {F(3), 9, {"LookUpWord", "SetCue"}}, {F(4), 9, {"LookUpWord"}},
-        {F(5), 4, {"Command2_Click"}},       {F(6), 4, {"Command3_Click"}},
+        {F(5), 4, {"LookUpWord", "Command2_Click"}}, {F(6), 4, {"LookUpWord", "Command3_Click"}},
         {F(6), 9, {"LookUpWord"}},           {F(8), 7, {"CueEnglishCommand_Click"}},
         {F(9), 7, {"CueChineseCommand_Click"}}, {F(10), 9, {"Command9_Click"}},
         {F(12), 4, {"WriteRestCommand_Click"}}, {F(12), 8, {"WordRestCommand_Click"}},
@@ -81,8 +108,9 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
             const qsizetype before = f.StandInCalls.size();
             // A look-up always fills the pop-up's meaning line.
             f.WordChineseTextLabel.setCaption(QStringLiteral("-"));
+            prime(f);
             press(f, key);
-            QStringList calls = actions(f.StandInCalls.mid(before));
+            QStringList calls = actions(f.StandInCalls.mid(before)) + practiceActions(f);
             if (f.WordChineseTextLabel.caption() != QStringLiteral("-"))
                 calls.prepend(QStringLiteral("LookUpWord"));
             EXPECT_EQ(calls, expected);

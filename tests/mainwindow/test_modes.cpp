@@ -27,15 +27,16 @@ TEST_F(Form1Test, EachTabShowsItsPanelAloneUnderItsMarker)
     Form1 &f = start();
     const auto panels = panelsByMode(f);
     for (int tab : {1, 3, 2, 8, 6, 9, 4, 7, 5, 5}) {
-        f.StandInCalls.clear();
+        f.WriteWordText.setVisible(false);
+        f.SetRecallLook(1, false);
         f.TabImage_Click(tab);
         EXPECT_EQ(f.ModeIndex, tab);
         EXPECT_EQ(f.CurrentSelectImage.left(), f.TabImage[tab].left()) << tab;
         for (int m = 1; m <= 9; ++m)
             EXPECT_EQ(panels[m]->visible(), m == tab) << "tab " << tab << " panel " << m;
         // The dictation test starts its sentence again, recall hides its words again.
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("WriteRestCommand_Click")), tab == 4) << tab;
-        EXPECT_EQ(f.StandInCalls.contains(QStringLiteral("WordRestCommand_Click")), tab == 8) << tab;
+        EXPECT_EQ(f.WriteWordText.visible(), tab == 4) << tab;
+        EXPECT_EQ(f.ClickWordLabel[1].foreColor() == f.ClickWordLabel[1].backColor(), tab == 8) << tab;
     }
     // Dictation test and free spelling share one place.
     EXPECT_EQ(f.WriteWordModePicture.left(), f.WriteModePicture.left());
@@ -196,7 +197,8 @@ TEST_F(Form1Test, EachModeFocusesItsOwnControlAndOnlyWhenItIsThere)
     };
     const Case cases[] = {
         {1, true, &f.Combo2},        {3, true, &f.Combo1},         {7, true, &f.WriteText},
-        {4, true, &f.WriteWordText}, {4, false, nullptr},          {9, true, &f.CurrentWordWriteText},
+        // Entering the dictation test starts the sentence again, with the box shown.
+        {4, true, &f.WriteWordText}, {4, false, &f.WriteWordText}, {9, true, &f.CurrentWordWriteText},
         {9, false, nullptr},         {2, true, nullptr},           {5, true, nullptr},
         {6, true, nullptr},          {8, true, nullptr},
     };

@@ -611,46 +611,46 @@ TEST_F(SentenceDisplayTest, ASentenceWithoutBlanksEndsItsDictationOnlyInTheDicta
 {
     const QByteArray before = folder.readBytes(kLessonFile);
     {
-        // In sentence study the dictation panel is only reset: nothing is passed or written.
+        // In any other mode the dictation panel is only reset: nothing is passed or written.
         Form1 &f = show(2, 2);
         EXPECT_EQ(f.BlankCount, 0);
         EXPECT_FALSE(f.WriteWordText.visible());
         EXPECT_EQ(f.SenWriteDone, QString());
         EXPECT_FALSE(f.WriteDoneCuePicture.visible());
         EXPECT_TRUE(f.BasicLabel[2].caption().endsWith(QStringLiteral("##")));
-        for (int mode : {1, 3, 5, 6, 7, 8, 9})
+        for (int mode : {1, 3, 5, 6, 7, 8, 9}) {
             show(2, mode);
+            clock().advance(10);
+        }
         EXPECT_EQ(folder.readBytes(kLessonFile), before);
         EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("1"));
+        EXPECT_TRUE(modal().shown().empty());
         form.reset();
     }
-    {
-        // A pass mark the full score does not reach: the box tells so, nothing is written.
-        Form1 &f = start();
-        f.SetFraction = QStringLiteral("150");
-        show(2, 4);
-        ASSERT_EQ(static_cast<int>(modal().shown().size()), 1);
-        EXPECT_EQ(modal().last().title, QStringLiteral("未过关"));
-        EXPECT_TRUE(modal().last().prompt.contains(QStringLiteral("100分")));
-        EXPECT_EQ(folder.readBytes(kLessonFile), before);
-        form.reset();
-    }
-    // In the dictation test the sentence is passed at once with the full score and saved.
+    // In the dictation test the sentence is passed with the full score and saved, once the
+    // display has finished: never from inside it.
     Form1 &f = start();
     f.SetFraction = QStringLiteral("80");
     show(2, 4);
-    EXPECT_EQ(f.SenWriteDone, QStringLiteral("1"));
-    EXPECT_TRUE(f.WriteDoneCuePicture.visible());
+    EXPECT_EQ(f.SenWriteDone, QString());
+    EXPECT_EQ(folder.readBytes(kLessonFile), before);
+    clock().advance(10);
+    EXPECT_TRUE(lesson::IsDone(f.BasicLabel[2].caption()));
+    // Announced, and the next sentence follows.
+    EXPECT_EQ(f.SenIndex, 3);
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("2"));
     EXPECT_EQ(f.Label1[Label1Index::DictationProgress].caption(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(modal().last().title, QStringLiteral("已过关"));
     const QString saved = folder.readText(kLessonFile);
     EXPECT_EQ(lesson::ParseSenRecord(lesson::SplitLessonText(saved)[1]).DoneFlag, QStringLiteral("1"));
     EXPECT_EQ(lesson::SplitLessonText(saved)[0], kRecords[0]);
-    // Shown again, a passed sentence writes nothing more.
+    // Shown again, a passed sentence writes nothing more and says nothing.
     const QByteArray after = folder.readBytes(kLessonFile);
+    const std::size_t boxes = modal().shown().size();
     show(2, 4);
+    clock().advance(10);
     EXPECT_EQ(folder.readBytes(kLessonFile), after);
-    EXPECT_EQ(static_cast<int>(modal().shown().size()), 1);
+    EXPECT_EQ(modal().shown().size(), boxes);
 }
 
 TEST_F(SentenceDisplayTest, ShowingTheSameSentenceTwiceGivesTheSameDisplay)

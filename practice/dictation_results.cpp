@@ -1,0 +1,200 @@
+// The dictation results: the book's results file read and written, and the results panel with
+// its two pages (the sentences of the lesson passed and open, the lessons of the book completed
+// and open), the jump to a sentence and the two clears.
+//
+// The panel is rebuilt from the lesson in memory and the results file every time it opens. A
+// results file that could not be read, or that is no results list (cut off, of another kind),
+// is never written: the panel shows what could be read of it and the file stays as it is.
+#include "mainwindow/form1.h"
+
+#include "core/book_catalog.h"
+#include "core/dictation_rules.h"
+#include "core/lesson_format.h"
+#include "core/paths.h"
+#include "core/results_file.h"
+#include "core/values.h"
+#include "toolkit/modal.h"
+
+namespace {
+
+const QString kAllSentencesDone = QStringLiteral("本课已听写完成");
+const QString kNoSentenceDone = QStringLiteral("没有听写完成的句子");
+
+int lessonCountOf(const QString &book)
+{
+    for (const BookEntry &b : BookCatalog())
+        if (b.BookName == book)
+            return b.count;
+    return 0;
+}
+
+} // namespace
+
+void Form1::LoadResultsText()
+{
+    ResultsTextRead = LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
+}
+
+void Form1::SaveResultsText(const practice::ResultsText &results)
+{
+    LessonResultsRichTextBox.setText(results.text());
+    const QString path = tk::appPath(practice::ResultsFilePath(BookName));
+    if (path.isEmpty() || !LessonResultsRichTextBox.saveFile(path))
+        tk::MsgBox(QStringLiteral("本册成绩无法保存，请检查磁盘空间以及成绩文件是否为只读。"),
+                   tk::vbOKOnly | tk::vbExclamation, QStringLiteral("提示"));
+}
+
+bool Form1::ResultsWritable(const practice::ResultsText &results) const
+{
+    return ResultsTextRead && results.wellFormed();
+}
+
+void Form1::SetLessonResult(bool completed)
+{
+    practice::ResultsText results = practice::ResultsText::parse(LessonResultsRichTextBox.text());
+    // A lesson without an entry changes nothing, and nothing changed is nothing to write.
+    if (!ResultsWritable(results) || results.setCompleted(Label1[Label1Index::LessonTitle].caption(), completed) == 0)
+        return;
+    SaveResultsText(results);
+}
+
+void Form1::ShowResults()
+{
+    // The lesson page: every sentence by its done flag; a flag that is neither open nor passed
+    // lists it nowhere.
+    List1.clear();
+    List2.clear();
+    const int n = SenCountLabel.caption().toInt();
+    for (int i = 1; i <= n; ++i) {
+        const tk::Label *record = BasicLabel.at(i);
+        const tk::Label *english = EnglishTextLabel.at(i);
+        if (!record)
+            continue;
+        const QString item = practice::SentenceItem(i, english ? english->caption() : QString());
+        const QString flag = lesson::ParseSenRecord(record->caption()).DoneFlag;
+        if (flag.isEmpty())
+            List1.addItem(item);
+        else if (practice::IsPassedFlag(flag))
+            List2.addItem(item);
+    }
+    if (List1.listCount() == 0)
+        List1.addItem(kAllSentencesDone);
+    if (List2.listCount() == 0)
+        List2.addItem(kNoSentenceDone);
+
+    // The book page, from the file as it is now.
+    BookLessonCountLabel.setCaption(QStringLiteral("0"));
+    WriteLessonCountLabel.setCaption(QStringLiteral("0"));
+    List3.clear();
+    List4.clear();
+    LoadResultsText();
+    const practice::BookResults book = practice::ResultsText::parse(LessonResultsRichTextBox.text()).bookResults();
+    for (const QString &lesson : book.completed)
+        List3.addItem(lesson);
+    for (const QString &lesson : book.open)
+        List4.addItem(lesson);
+    BookLessonCountLabel.setCaption(QString::number(book.total));
+    WriteLessonCountLabel.setCaption(QString::number(List3.listCount()));
+    const int completed = List3.listCount();
+    BookWidthPicture.setLeft(
+        practice::BarFillLeft(BookProgressPicture.width(), BookWidthPicture.width(), completed, book.total));
+    Label1[34].setCaption(QStringLiteral("本册共有%1课，已听写完成%2课").arg(book.total).arg(completed));
+    if (List3.listCount() == 0)
+        List3.addItem(QStringLiteral("没有听写完成的课程"));
+    if (List4.listCount() == 0)
+        List4.addItem(QStringLiteral("本册已听写完成"));
+
+    // Centred on the window, each size taken in whole twips and halved.
+    ResultsPicture.move(static_cast<double>(tk::IntDiv(width(), 2) - tk::IntDiv(ResultsPicture.width(), 2)),
+                        static_cast<double>(tk::IntDiv(height(), 2) - tk::IntDiv(ResultsPicture.height(), 2)),
+                        ResultsPicture.width(), ResultsPicture.height());
+    ResultsPicture.zOrder(0);
+    ResultsPicture.setVisible(true);
+}
+
+void Form1::Image1_Click()
+{
+    ShowResults();
+}
+
+void Form1::CloseResults()
+{
+    ResultsPicture.setVisible(false);
+    FocusDictationBox();
+}
+
+void Form1::SenList_MouseUp(tk::ListBox &list, const QString &emptyText)
+{
+    if (list.listIndex() < 0 || list.text() == emptyText)
+        return;
+    SenIndex = practice::SentenceItemNumber(list.text());
+    ShowSen();
+    SetCurrentWord();
+    SenPlaySound();
+    ApplyMode();
+    RefreshWriteProgress();
+    CloseResults();
+}
+
+void Form1::List1_MouseUp(int, int, double, double)
+{
+    SenList_MouseUp(List1, kAllSentencesDone);
+}
+
+void Form1::List2_MouseUp(int, int, double, double)
+{
+    SenList_MouseUp(List2, kNoSentenceDone);
+}
+
+void Form1::ClearResultsCommand_Click()
+{
+    bool changed = false;
+    for (int i = 1; i <= BasicLabel.ubound(); ++i) {
+        tk::Label *record = BasicLabel.at(i);
+        if (!record)
+            continue;
+        const lesson::RecordEdit cleared = lesson::ClearResult(record->caption());
+        if (cleared.applied && cleared.record != record->caption()) {
+            record->setCaption(cleared.record);
+            changed = true;
+        }
+    }
+    // Nothing passed in the lesson: its file stays as it is.
+    if (changed)
+        SaveLesson();
+    SetLessonResult(false);
+    ShowResults();
+    CountWriteDone();
+    RefreshWriteProgress();
+    // The current sentence is scored again the next time it is dictated.
+    SenWriteDone.clear();
+    WriteDoneCuePicture.setVisible(false);
+    CloseResults();
+}
+
+void Form1::ClearBookResultsCommand_Click()
+{
+    ClearResultsCommand_Click();
+    const practice::BookLessonsCleared lessons = practice::ClearBookLessonFiles(BookName, lessonCountOf(BookName));
+    practice::ResultsText results = practice::ResultsText::parse(LessonResultsRichTextBox.text());
+    if (ResultsWritable(results) && results.clearAll() > 0)
+        SaveResultsText(results);
+    QString message = QStringLiteral("本册成绩清除完毕");
+    if (!lessons.notCleared.isEmpty()) {
+        QStringList names;
+        for (int n : lessons.notCleared)
+            names << QStringLiteral("第%1课").arg(n);
+        message += QStringLiteral("\r\n以下课程的课文文件无法读取或保存，其成绩未能清除：") + names.join(u'、');
+    }
+    tk::MsgBox(message, tk::vbOKOnly | tk::vbInformation, QStringLiteral("提示"));
+}
+
+void Form1::Option1_Click()
+{
+    BookPicture.setVisible(true);
+}
+
+void Form1::Option2_Click()
+{
+    BookPicture.setVisible(false);
+}
