@@ -7,11 +7,18 @@
 
 #include "core/lesson_format.h"
 #include "media/fakes.h"
+#include "toolkit/keys.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace practice_test {
+
+// The key code of function key Fn.
+constexpr int F(int n)
+{
+    return tk::vk::F1 + n - 1;
+}
 
 // "Good morning, Mr. Brown." as tokens: each run of letters (with its apostrophes) a word with
 // its look-up form, every other character a token of its own.

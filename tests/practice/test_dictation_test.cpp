@@ -3,18 +3,13 @@
 #include "practice_fixture.h"
 
 #include "core/dictation_rules.h"
-#include "toolkit/keys.h"
 
 namespace {
 
+using practice_test::F;
 using practice_test::PracticeTest;
 using practice_test::sentence;
 using practice_test::words;
-
-constexpr int F(int n)
-{
-    return tk::vk::F1 + n - 1;
-}
 
 const QStringList kSentences = {
     sentence(QStringLiteral("Good morning, Mr. Brown."), QStringLiteral("早上好，布朗先生。"), 0.5, 2),

@@ -3,7 +3,6 @@
 // sentence without blanks.
 #include "practice_fixture.h"
 
-#include "toolkit/keys.h"
 #include "toolkit/modal.h"
 
 namespace {
