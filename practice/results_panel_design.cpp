@@ -101,6 +101,8 @@ void Form1::DesignResultsPanel()
     BookProgressPicture.setBackColor(kBookBack);
     BookWidthPicture.setBorderStyle(0);
     BookWidthPicture.setBackColor(tk::RGB(0, 0, 192));
+    // The book page lies over the lesson page's lists and buttons.
+    BookPicture.zOrder(0);
     for (tk::Label *l : {&BookLessonCountLabel, &WriteLessonCountLabel}) {
         l->setContainer(&SoftPicture);
         l->setVisible(false);
