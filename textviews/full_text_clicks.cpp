@@ -139,9 +139,10 @@ void Form1::AllChineseCheckLabel_Click()
 // What the full text's labels, icons, reading buttons and settings items do.
 void Form1::DesignFullTextActions()
 {
-    // Placed first: a label sized to its caption keeps the size it measures.
+    // Placed first: a label sized to its caption keeps the size it measures. The caption's
+    // leading blanks are narrower here than the picture, hence the few twips to its right.
     AllChineseCheckLabel.setContainer(&AllWordModePicture);
-    AllChineseCheckLabel.move(AllChineseCheckImage.left(), AllChineseCheckImage.top() + 15, 0, 0);
+    AllChineseCheckLabel.move(AllChineseCheckImage.left() + 90, AllChineseCheckImage.top() + 15, 0, 0);
     AllChineseCheckLabel.setBackStyle(0);
     AllChineseCheckLabel.setAutoSize(true);
     AllChineseCheckLabel.setCaption(QStringLiteral("   显示中文句子"));
