@@ -319,6 +319,21 @@ void BM_PaintFullTextPage(benchmark::State &state)
 }
 BENCHMARK(BM_PaintFullTextPage)->Unit(benchmark::kMillisecond);
 
+// Steps to the next sentence, back to the first at the end, each step painted.
+void stepThrough(benchmark::State &state, Window &w, qsizetype sentences)
+{
+    for (auto _ : state) {
+        if (w.form->SenIndex >= sentences) {
+            state.PauseTiming();
+            w.form->SenBegainCommand_Click();
+            paintNow();
+            state.ResumeTiming();
+        }
+        w.form->SenNextCommand_Click();
+        paintNow();
+    }
+}
+
 // The next-sentence step in sentence study, 150 tokens in every sentence.
 void BM_SentenceStep(benchmark::State &state)
 {
@@ -332,18 +347,24 @@ void BM_SentenceStep(benchmark::State &state)
     w.form->ModeIndex = LearnMode::SentenceStudy;
     w.form->ApplyMode();
     w.open(kLongSentenceLesson);
-    for (auto _ : state) {
-        if (w.form->SenIndex >= records.size()) {
-            state.PauseTiming();
-            w.form->SenBegainCommand_Click();
-            paintNow();
-            state.ResumeTiming();
-        }
-        w.form->SenNextCommand_Click();
-        paintNow();
-    }
+    stepThrough(state, w, records.size());
     state.counters["tokens"] = 150;
 }
 BENCHMARK(BM_SentenceStep)->Unit(benchmark::kMillisecond);
+
+// The same step in a lesson of 5,000 sentences: it costs what the sentence costs, not what
+// the lesson does, in sentence study and in the translation view.
+void BM_SentenceStepInLongLesson(benchmark::State &state)
+{
+    BenchFolder folder;
+    if (!writeOrSkip(state, folder, kGeneratedLesson, recordsOf(folder, ShortKind, 5000)))
+        return;
+    Window w;
+    w.form->ModeIndex = static_cast<int>(state.range(0));
+    w.form->ApplyMode();
+    w.open(kGeneratedLesson);
+    stepThrough(state, w, 5000);
+}
+BENCHMARK(BM_SentenceStepInLongLesson)->ArgName("mode")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
