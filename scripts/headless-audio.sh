@@ -23,6 +23,11 @@ stop_headless_audio() {
   for p in "${audio_pids[@]}"; do kill "$p" 2>/dev/null; done
   wait "${audio_pids[@]}" 2>/dev/null
   pulseaudio --kill 2>/dev/null
-  [[ -n ${XDG_RUNTIME_DIR:-} && $XDG_RUNTIME_DIR == /tmp/kolvane-xdg.* ]] && rm -rf "$XDG_RUNTIME_DIR"
+  # The server leaves after the kill returns, still writing into its folder: wait for it, so
+  # the folder can go (a folder left behind must not fail the run either).
+  for _ in $(seq 50); do pulseaudio --check 2>/dev/null || break; sleep 0.1; done
+  if [[ -n ${XDG_RUNTIME_DIR:-} && $XDG_RUNTIME_DIR == /tmp/kolvane-xdg.* ]]; then
+    rm -rf "$XDG_RUNTIME_DIR" 2>/dev/null || true
+  fi
   return 0
 }
