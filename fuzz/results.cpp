@@ -43,13 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ResultsText changed = results;
         FUZZ_CHECK(changed.setCompleted(e.LessonTitle, !e.completed()) >= 1);
         FUZZ_CHECK(changed.find(e.LessonTitle).has_value());
+        FUZZ_CHECK(changed.wellFormed() == results.wellFormed());
         checkSameShape(changed, text, entries.size());
     }
 
+    // Clearing the book opens every completed entry and touches nothing else.
     ResultsText cleared = results;
-    cleared.clearAll();
+    FUZZ_CHECK(cleared.clearAll() == book.completed.size());
     checkSameShape(cleared, text, entries.size());
-    FUZZ_CHECK(!cleared.text().contains(kCompletedMark));
+    for (const ResultEntry &e : cleared.entries())
+        FUZZ_CHECK(!e.completed());
     FUZZ_CHECK(cleared.bookResults().completed.isEmpty());
+    FUZZ_CHECK(cleared.wellFormed() == results.wellFormed());
     return 0;
 }
