@@ -420,8 +420,10 @@ public:
     // The book's results file into LessonResultsRichTextBox, noting whether it could be read.
     void LoadResultsText();
     void SaveResultsText(const practice::ResultsText &results);
+    // Whether the results text may be written back: read from its file, and a results list.
     bool ResultsWritable(const practice::ResultsText &results) const;
-    // The current lesson's entry marked completed or open, and the file saved when it changed.
+    // The current lesson's entry marked completed or open, and the file saved when it changed;
+    // a damaged results file is told of and left as it is.
     void SetLessonResult(bool completed);
     void ShowResults();
     void Image1_Click();

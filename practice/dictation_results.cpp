@@ -15,6 +15,8 @@
 #include "core/values.h"
 #include "toolkit/modal.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kAllSentencesDone = QStringLiteral("本课已听写完成");
@@ -52,10 +54,18 @@ bool Form1::ResultsWritable(const practice::ResultsText &results) const
 void Form1::SetLessonResult(bool completed)
 {
     practice::ResultsText results = practice::ResultsText::parse(LessonResultsRichTextBox.text());
-    // A lesson without an entry changes nothing, and nothing changed is nothing to write.
-    if (!ResultsWritable(results) || results.setCompleted(Label1[Label1Index::LessonTitle].caption(), completed) == 0)
+    if (!ResultsWritable(results)) {
+        // A book without a results file simply keeps no results; one whose file is there but
+        // is no results list is told of, since the mark it should take is lost.
+        const QString path = tk::appPath(practice::ResultsFilePath(BookName));
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            tk::MsgBox(QStringLiteral("本册的成绩文件已损坏，无法读取，本课的听写成绩未能记入其中。"),
+                       tk::vbOKOnly | tk::vbExclamation, QStringLiteral("提示"));
         return;
-    SaveResultsText(results);
+    }
+    // A lesson without an entry changes nothing, and nothing changed is nothing to write.
+    if (results.setCompleted(Label1[Label1Index::LessonTitle].caption(), completed) > 0)
+        SaveResultsText(results);
 }
 
 void Form1::ShowResults()

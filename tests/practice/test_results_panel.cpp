@@ -207,7 +207,11 @@ TEST_F(ResultsPanelTest, ADamagedResultsFileIsNeverWrittenAndShowsWhatCouldBeRea
         folder.writeBytes(kResults, c.bytes);
         Form1 &f = startOn(lesson(QStringLiteral("1"), QString(), QStringLiteral("1")), LearnMode::DictationTest, 2);
         completeLesson(f);
-        EXPECT_EQ(modal().last().prompt, QStringLiteral("本课已听写完成！"));
+        // The lesson is completed, and the learner told that the book's file could not take it.
+        ASSERT_GE(modal().shown().size(), 2u);
+        EXPECT_EQ(modal().shown()[modal().shown().size() - 2].prompt, QStringLiteral("本课已听写完成！"));
+        EXPECT_EQ(modal().last().prompt, QStringLiteral("本册的成绩文件已损坏，无法读取，本课的听写成绩未能记入其中。"));
+        modal().clearRecord();
         EXPECT_EQ(folder.readBytes(kResults), c.bytes);
         EXPECT_TRUE(f.ResultsPicture.visible());
         f.ClearResultsCommand_Click();
@@ -225,7 +229,9 @@ TEST_F(ResultsPanelTest, ADamagedResultsFileIsNeverWrittenAndShowsWhatCouldBeRea
     folder.remove(kResults);
     makeResults = false;
     Form1 &g = startOn(lesson(QStringLiteral("1"), QString(), QStringLiteral("1")), LearnMode::DictationTest, 2);
+    modal().clearRecord();
     completeLesson(g);
+    EXPECT_EQ(modal().last().prompt, QStringLiteral("本课已听写完成！")) << "no file, nothing to tell";
     g.ShowResults();
     g.ClearBookResultsCommand_Click();
     EXPECT_FALSE(folder.exists(kResults));
