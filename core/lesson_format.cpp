@@ -362,6 +362,18 @@ QString CleanNoteText(const QString &note)
     return out;
 }
 
+bool IsRefusedInNote(QChar c)
+{
+    return c == kRecordMark || c == kFieldMark || c == kKeyWordMark;
+}
+
+QString NoteBoxText(const QString &note)
+{
+    QString text = note;
+    text.removeIf(IsRefusedInNote);
+    return text;
+}
+
 RecordEdit SaveNote(const QString &record, const QString &note, const QString &doneFlag)
 {
     const SenRecord rec = ParseSenRecord(record);

@@ -173,6 +173,11 @@ RecordEdit UnmarkKeyWord(const QString &record, qsizetype wordTokenPos);
 // "◆" dropped.
 QString CleanNoteText(const QString &note);
 
+// The record's and the lesson file's separators, and the key-word mark: the note box refuses
+// them as they are typed or pasted, and NoteBoxText takes them out of a note the same way.
+bool IsRefusedInNote(QChar c);
+QString NoteBoxText(const QString &note);
+
 // Up to and including the 4th "#", the note (cleaned), "#", the done flag (cleaned), then the
 // record from its 6th "#" on. Needs all six "#".
 RecordEdit SaveNote(const QString &record, const QString &note, const QString &doneFlag);

@@ -32,14 +32,18 @@ void Form1::EndSentenceDictation()
         break;
     }
 
-    // The note is the one the sentence panel shows, cleaned like every note the box writes.
+    // The note is the one the sentence panel shows, filtered as the note box filters it.
     // A record without its six fields takes no mark: it stays open.
     if (tk::Label *record = BasicLabel.at(SenIndex)) {
-        const lesson::RecordEdit passed = lesson::PassDictation(record->caption(), SenNoteText.text());
+        const lesson::RecordEdit passed =
+            lesson::PassDictation(record->caption(), lesson::NoteBoxText(SenNoteText.text()));
         if (passed.applied) {
             SenWriteDone = QStringLiteral("1");
             WriteDoneCuePicture.setVisible(true);
             record->setCaption(passed.record);
+            // The note box's text is in the record now: nothing of it is left to commit.
+            if (NoteBoundSen == SenIndex)
+                NoteFilledText = SenNoteText.text();
             SaveLesson();
         }
     }

@@ -6,15 +6,7 @@
 #include "core/lesson_format.h"
 #include "toolkit/system.h"
 
-namespace {
-
-// The record's and the lesson file's separators, and the key-word mark, cannot stand in a note.
-bool refusedInNote(QChar c)
-{
-    return c == lesson::kRecordMark || c == lesson::kFieldMark || c == lesson::kKeyWordMark;
-}
-
-} // namespace
+using lesson::IsRefusedInNote;
 
 void Form1::SenWordLabel_Click(int Index)
 {
@@ -91,7 +83,7 @@ void Form1::SenNoteText_LostFocus()
 
 void Form1::SenNoteText_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii > 0 && KeyAscii <= 0xFFFF && refusedInNote(QChar(static_cast<char16_t>(KeyAscii))))
+    if (KeyAscii > 0 && KeyAscii <= 0xFFFF && IsRefusedInNote(QChar(static_cast<char16_t>(KeyAscii))))
         KeyAscii = 0;
 }
 
@@ -101,13 +93,12 @@ void Form1::SenNoteText_Change()
     if (NoteFilling)
         return;
     const QString text = SenNoteText.text();
-    if (std::none_of(text.begin(), text.end(), refusedInNote))
+    if (std::none_of(text.begin(), text.end(), IsRefusedInNote))
         return;
-    QString clean = text;
-    clean.removeIf(refusedInNote);
+    const QString clean = lesson::NoteBoxText(text);
     const int caret = SenNoteText.selStart();
     const int removedBefore = static_cast<int>(
-        std::count_if(text.begin(), text.begin() + std::min<qsizetype>(caret, text.size()), refusedInNote));
+        std::count_if(text.begin(), text.begin() + std::min<qsizetype>(caret, text.size()), IsRefusedInNote));
     SenNoteText.setText(clean);
     SenNoteText.setSelStart(caret - removedBefore);
 }

@@ -512,6 +512,9 @@ TEST(CleanNoteText, KeepsTheSeparatorsOut)
     EXPECT_EQ(CleanNoteText(S("^$ plain |")), S("^$ plain |"));
     EXPECT_EQ(CleanNoteText(S("◆◆")), S(""));
     EXPECT_EQ(CleanNoteText(CleanNoteText(S("*#"))), S("＊＃"));
+    // The note box takes the three out altogether.
+    EXPECT_EQ(NoteBoxText(S("a*b#c◆d ^$|")), S("abcd ^$|"));
+    EXPECT_EQ(NoteBoxText(S("*#◆")), S(""));
 }
 
 TEST(ClearLessonResults, EveryRecordOrNothing)

@@ -150,6 +150,19 @@ TEST_F(SentenceEndTest, TheLastOpenSentenceCompletesTheLessonInTheBooksResults)
     EXPECT_EQ(score(f), 90);
 }
 
+TEST_F(SentenceEndTest, TheNoteWrittenOnAPassIsFilteredAsTheNoteBoxFiltersIt)
+{
+    Form1 &f = startOn(kSentences);
+    // A note the box holds without having been typed (as it is filled for a sentence).
+    f.NoteFilling = true;
+    f.SenNoteText.setText(QStringLiteral("a*b#c◆d"));
+    f.NoteFilling = false;
+    type(f, QStringLiteral("hello."));
+    EXPECT_EQ(doneFlagOnDisk(1), QStringLiteral("1"));
+    EXPECT_EQ(lesson::ParseSenRecord(recordsOnDisk()[0]).NotePart, QStringLiteral("abcd"));
+    EXPECT_EQ(recordsOnDisk().size(), 3);
+}
+
 TEST_F(SentenceEndTest, ARecordWithoutItsSixFieldsTakesNoMark)
 {
     QStringList records = kSentences;
