@@ -3,7 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KOLVANE_BUILD_DIR:-$top/build}
-extra=()
-[[ -n ${CI:-} ]] && extra+=(-DKOLVANE_WERROR=ON)
-cmake -S "$top" -B "$build" -G Ninja "${extra[@]}" >/dev/null
+# Warnings fail every build made by the scripts, so nothing that CI would refuse gets committed.
+cmake -S "$top" -B "$build" -G Ninja -DKOLVANE_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "${KOLVANE_JOBS:-$(nproc)}"

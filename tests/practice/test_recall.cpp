@@ -99,8 +99,9 @@ TEST_F(RecallTest, SixClicksGiveEveryHintAndCoverTheWordAgain)
         EXPECT_EQ(rows(f), expected[n]);
         EXPECT_EQ(uncovered(f, 3), n == 4);
         EXPECT_EQ(coveredWord(f, 3), n != 4);
-        if (n == 2)
+        if (n == 2) {
             EXPECT_EQ(wordSounds(QStringLiteral("morning")), 1);
+        }
     }
     EXPECT_EQ(f.CueLevel, 2);
     // The rows' fonts follow their hints: the phonetics in the phonetic font, the word in Arial,
