@@ -1,6 +1,6 @@
 #include "core/dictionary.h"
 
-#include <QUrl>
+#include "core/web_address.h"
 
 namespace practice {
 
@@ -103,11 +103,7 @@ LookUpResult LookUp(const Dictionary &dictionary, const QString &FindWord)
 
 QString WebDictionaryPrefix(const QString &setting)
 {
-    const QString address = setting.trimmed();
-    const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return address;
-    return QString::fromUtf16(kWebDictionary);
+    return lesson::HttpsAddressOr(setting, QString::fromUtf16(kWebDictionary));
 }
 
 } // namespace practice

@@ -180,6 +180,9 @@ void Form1::LoadLesson()
         VideoReadCommand_Click();
     }
 
+    // The markers are new: the tip is filled afresh for whichever the pointer comes to first.
+    TipSenIndex = 0;
+    Picture5.setVisible(false);
     SetPos();
     SetCurrentWord();
     SetWordCommand();

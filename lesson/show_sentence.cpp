@@ -6,7 +6,6 @@
 #include "core/lesson_format.h"
 #include "core/values.h"
 #include "lesson/wrap_label.h"
-#include "mainwindow/check_pictures.h"
 
 namespace {
 
@@ -196,18 +195,8 @@ void Form1::ShowSen()
     // of the play controls, the video area taking what is left.
     VideoChineseLabel.setCaption(SenChineseLabel.caption());
     WrapLabel(VideoChineseLabel, SenLineWidth, Label1[55]);
-    if (VideoChineseCheck == 0) {
-        loadCheckPicture(Image13, CheckPicture::ChineseCheck, false);
-        Picture3.setHeight(15);
-    } else {
-        loadCheckPicture(Image13, CheckPicture::ChineseCheck, true);
-        Picture3.setHeight(bottom(VideoChineseLabel) + 90);
-    }
-    const double h = VideoModePicture.height();
-    Picture2.setTop(h - 880 - Picture2.height() - Picture3.height());
-    Picture3.setTop(bottom(Picture2));
-    Picture8.setHeight(atLeastZero(h - 880 - Picture2.height() - Picture8.top() - Picture3.height()));
-    Picture9.setTop(static_cast<double>(tk::IntDiv(Picture8.height(), 2) - tk::IntDiv(Picture9.height(), 2) + 60));
+    SetChineseSubtitleStrip();
+    StackMediaPanel();
 
     // The step buttons follow the index; the media pair copies the sentence panel's.
     for (tk::CommandButton *b : backButtons())

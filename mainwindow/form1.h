@@ -194,6 +194,28 @@ private:
 public:
     // ---- playback/media_markers.cpp -------------------------------------------------------------
     void SetPos();
+    void Label3_Click(int Index);
+    void Label3_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+    // ---- playback/media_mode.cpp: continuous play, the transport bar, the subtitle strips --------
+    void AllReadTimer_Timer();
+    void VideoReadCommand_Click();
+    void VideoPauseCommand_Click();
+    void VideoPlayCommand_Click();
+    void Image12_Click();
+    void Image13_Click();
+    void VideoWordLabel_Click(int Index);
+    void Picture2_Click();
+    void Picture3_Click();
+    void VideoChineseLabel_Click();
+    void VideoModePicture_Click();
+    void Picture2_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture3_MouseMove(int Button, int Shift, double X, double Y);
+    void VideoModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    // The Chinese strip's height by its switch, and the panel stacked above the transport bar:
+    // the strips keep their place over the markers, the video area takes what is left.
+    void SetChineseSubtitleStrip();
+    void StackMediaPanel();
 
     // ---- playback/player_engine.cpp: the two engines and word sounds ----------------------------
     // Every operation reads the engine in use afresh (Option3 selected: the backup engine).
@@ -207,6 +229,9 @@ public:
     void WordSoundStop();
     void ReadWord();
     void Timer1_Timer();
+    // The lesson's recording has been played to its end and stands there, short of any time
+    // still to come.
+    bool LessonSoundEnded() const;
     // The main player of the default engine, or nullptr while its window does not exist.
     media::Player *mainPlayer() const;
     media::Player *smallVideoPlayer() const;
@@ -226,6 +251,14 @@ public:
     void placePlayerWindows();
     // Which of them shows, by the mode and the book (default engine).
     void showPlayerWindowsByMode();
+    // The mouse on the backup engine's pictures: the display in media mode, the floating box
+    // and the small video panel.
+    void Picture9_Click();
+    void Picture13_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture13_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture6_MouseUp(int Button, int Shift, double X, double Y);
+    // What a click on the video does: play when the play button shows, else pause.
+    void ToggleMediaPlay();
 
 protected:
     // They go wherever the main window goes.
@@ -252,9 +285,31 @@ public:
     // An interface sound: a file of \SETTING\Sound\, played without waiting.
     void PlayInterfaceSound(const QString &fileName);
 
-    // ---- stand-ins: media mode ------------------------------------------------------------------
-    void VideoReadCommand_Click();
-    void AllReadTimer_Timer();
+    // ---- playback/play_speed.cpp ----------------------------------------------------------------
+    // Normal (1.0) or slow (0.5) speed: the four marks of both speed menus and both lesson players.
+    void ApplyPlayRate(double rate);
+    void NormalPlay_Click();
+    void SlowPlay_Click();
+    void NormalRate_Click();
+    void SlowRate_Click();
+    void RateSet_Click();
+    // The right press on a play button: the speed menu, while the default engine is in use.
+    void PlayButton_MouseDown(int Button, int Shift, double X, double Y);
+
+    // ---- playback/engine_choice.cpp -------------------------------------------------------------
+    void Option3_MouseUp(int Button, int Shift, double X, double Y);
+    void Option4_MouseUp(int Button, int Shift, double X, double Y);
+    void SelectPlayer_Click();
+    void EngineLinkLabel_MouseDown(int Button, int Shift, double X, double Y);
+    void EngineLinkLabel_MouseUp(int Button, int Shift, double X, double Y);
+
+    // ---- playback/read_after.cpp ----------------------------------------------------------------
+    // The recorder on \Recorder.wav, as the start and every recording open it.
+    void OpenRecorder();
+    void RecordCommand_Click();
+    void RecordStopCommand_Click();
+    void UserVoiceCommand_Click();
+    void SoftwareVoiceCommand_Click();
 
     // ==== text views (textviews/) ================================================================
 
@@ -488,6 +543,9 @@ public:
     // Whether the token GetSenWord found carries its "$" pair (a word that can be looked up and
     // marked).
     bool TokenHasDictWord() const;
+    // A click on word label Index of a sentence panel: GetSenWord for it, and whether it is a
+    // word with its dictionary form.
+    bool TakeClickedWord(const tk::ControlArray<tk::Label> &labels, int Index);
     // The note box filled for the current sentence, and an edit of it written into the record of
     // the sentence it was filled for; every refill of the box and every way out of the lesson
     // commits first.

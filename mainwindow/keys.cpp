@@ -67,32 +67,16 @@ bool lookUpFillInWord(Form1 &f)
 }
 
 // F11: normal and slow rate in turn, on both lesson players, with the four rate marks.
-// Unlike the rate menus it leaves the reading loop running.
+// Like the rate menus it leaves the reading loop running.
 void toggleRate(Form1 &f)
 {
     // Under the backup engine the default engine's players do not exist.
     if (f.Option3.value())
         return;
-    media::Player *main = f.mainPlayer();
+    const media::Player *main = f.mainPlayer();
     if (!main)
         return;
-    double rate;
-    if (main->rate() == playback::kSlowRate) {
-        f.Form2.NormalPlay.setChecked(true);
-        f.Form2.SlowPlay.setChecked(false);
-        f.Form2.NormalRate.setChecked(true);
-        f.Form2.SlowRate.setChecked(false);
-        rate = playback::kNormalRate;
-    } else {
-        f.Form2.SlowPlay.setChecked(true);
-        f.Form2.NormalPlay.setChecked(false);
-        f.Form2.SlowRate.setChecked(true);
-        f.Form2.NormalRate.setChecked(false);
-        rate = playback::kSlowRate;
-    }
-    main->setRate(rate);
-    if (media::Player *small = f.smallVideoPlayer())
-        small->setRate(rate);
+    f.ApplyPlayRate(main->rate() == playback::kSlowRate ? playback::kNormalRate : playback::kSlowRate);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ inline constexpr int DictationProgress = 27; // the dictation test's "done / N"
 inline constexpr int RecallCounter = 43;     // recall's counter
 inline constexpr int MediaTitle = 45;        // the lesson's title on the media panel
 inline constexpr int TreeBacking = 51;       // the coloured backing behind the lesson tree
+inline constexpr int MarkerTip = 56;         // the text of the media markers' tip
+inline constexpr int EngineTitle = 58;       // the engine panel's "选择发音引擎"
 // Hidden probes, auto-sized to one line of the font they measure.
 inline constexpr int ChineseLineProbe = 53;  // sentence study's Chinese line
 inline constexpr int EnglishLineProbe = 57;  // the English sentence lines

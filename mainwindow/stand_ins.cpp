@@ -6,32 +6,6 @@
 
 #include "toolkit/system.h"
 
-// ---- playback: media mode -----------------------------------------------------------------------
-
-// Continuous play in media mode from the current sentence; once play had run past the end of
-// the lesson it starts again at the first sentence. The poll that follows it is media mode's.
-void Form1::VideoReadCommand_Click()
-{
-    VideoReadCommand.setVisible(false);
-    VideoPauseCommand.setVisible(true);
-    ReadTimer.setEnabled(false);
-    if (VoicePosition - MediaStart > MediaLength) {
-        SenIndex = 1;
-        ShowSen();
-        SetCurrentWord();
-        VoiceSetPosition();
-    }
-    ShowSen();
-    SetCurrentWord();
-    VoicePlay();
-    AllReadTimer.setEnabled(true);
-}
-
-// Media mode's continuous-play poll, every 10 ms while on.
-void Form1::AllReadTimer_Timer()
-{
-}
-
 // ---- practice: word fill-in ---------------------------------------------------------------------
 
 void Form1::Command1_Click()

@@ -129,15 +129,7 @@ void Form1::Form1_Load()
     });
 
     // The recorder.
-    guarded([&] {
-        MMControl1.Notify = false;
-        MMControl1.Wait = true;
-        MMControl1.Shareable = false;
-        MMControl1.DeviceType = QStringLiteral("WaveAudio");
-        MMControl1.setCommand(QStringLiteral("close"));
-        MMControl1.FileName = tk::appPath(QStringLiteral("\\Recorder.wav"));
-        MMControl1.setCommand(QStringLiteral("open"));
-    });
+    guarded([&] { OpenRecorder(); });
 
     guarded([&] {
         MainPicture.setBackColor(TextPicture.backColor());

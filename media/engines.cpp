@@ -3,6 +3,9 @@
 #include "media/mpvplayer.h"
 #include "media/qtmcidevice.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 namespace media {
 
 namespace {
@@ -39,6 +42,11 @@ std::unique_ptr<SoundPlayer> RealEngineFactory::createSoundPlayer()
     if (std::unique_ptr<SoundPlayer> p = MpvSoundPlayer::create(options_.audioOutput))
         return p;
     return std::make_unique<SilentSoundPlayer>();
+}
+
+bool RealEngineFactory::audioInputAvailable() const
+{
+    return !QMediaDevices::defaultAudioInput().isNull();
 }
 
 EngineFactory &engineFactory()

@@ -25,6 +25,8 @@ public:
     virtual std::unique_ptr<MciDevice> createMciDevice() = 0;
     // Never nullptr: without a working back end the sounds are silent.
     virtual std::unique_ptr<SoundPlayer> createSoundPlayer() = 0;
+    // Whether a wave-audio device could record here: the machine has an input device.
+    virtual bool audioInputAvailable() const = 0;
 };
 
 // libmpv and Qt Multimedia.
@@ -41,6 +43,7 @@ public:
     std::unique_ptr<Player> createPlayer() override;
     std::unique_ptr<MciDevice> createMciDevice() override;
     std::unique_ptr<SoundPlayer> createSoundPlayer() override;
+    bool audioInputAvailable() const override;
 
 private:
     Options options_;
@@ -54,5 +57,9 @@ void setEngineFactory(EngineFactory *f);
 inline std::unique_ptr<Player> createPlayer() { return engineFactory().createPlayer(); }
 inline std::unique_ptr<MciDevice> createMciDevice() { return engineFactory().createMciDevice(); }
 inline std::unique_ptr<SoundPlayer> createSoundPlayer() { return engineFactory().createSoundPlayer(); }
+inline bool audioInputAvailable()
+{
+    return engineFactory().audioInputAvailable();
+}
 
 } // namespace media

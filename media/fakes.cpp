@@ -65,8 +65,10 @@ void FakePlayer::settle() const
         // Measured from where the play started, not from the last reading: a caller that
         // reads every 10 ms must see the same positions as one that reads once.
         base_ = std::min(length_, anchor_ + (t - anchorMs_) / 1000.0 * rate_);
-        if (base_ >= length_)
+        if (base_ >= length_) {
             playing_ = false; // the end of the file: it stays there, paused
+            ended_ = true;
+        }
     }
     if (!playing_)
         reanchor();
@@ -82,6 +84,7 @@ void FakePlayer::reanchor() const
 void FakePlayer::rebase(double position)
 {
     settle();
+    ended_ = false;
     base_ = position;
     reanchor();
 }
@@ -104,6 +107,7 @@ void FakePlayer::play()
         return;
     if (base_ >= length_)
         base_ = 0; // play after the end starts again
+    ended_ = false;
     playing_ = true;
     reanchor();
 }
@@ -120,6 +124,7 @@ void FakePlayer::stop()
     record(QStringLiteral("stop()"));
     settle();
     playing_ = false;
+    ended_ = false;
     base_ = 0;
 }
 
@@ -127,6 +132,12 @@ bool FakePlayer::isPlaying() const
 {
     settle();
     return playing_;
+}
+
+bool FakePlayer::atEnd() const
+{
+    settle();
+    return ended_;
 }
 
 double FakePlayer::currentPosition() const
@@ -271,7 +282,8 @@ void FakeMciDevice::settle() const
         if (base_ >= length_)
             mode_ = Mode::Stopped;
     } else if (mode_ == Mode::Recording) {
-        base_ += t - baseMs_;
+        // The oldest sound goes once the recording is longer than it may be.
+        base_ = std::min(base_ + (t - baseMs_), kMaxRecordingMs);
     }
     baseMs_ = t;
 }

@@ -34,6 +34,7 @@ public:
     void pause() override;
     void stop() override;
     bool isPlaying() const override;
+    bool atEnd() const override;
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
     double rate() const override { return rate_; }
@@ -74,6 +75,7 @@ private:
     double length_ = 600;
     bool missing_ = false;
     mutable bool playing_ = false;
+    mutable bool ended_ = false;
     mutable double base_ = 0;
     mutable qint64 baseMs_ = 0;
     mutable double anchor_ = 0;
@@ -185,11 +187,12 @@ public:
     std::unique_ptr<Player> createPlayer() override;
     std::unique_ptr<MciDevice> createMciDevice() override;
     std::unique_ptr<SoundPlayer> createSoundPlayer() override;
+    bool audioInputAvailable() const override { return !noInputDevice; }
 
     // False: createPlayer() answers nullptr, as on a machine where the player cannot start.
     bool playerCreatable = true;
     int playerAttempts = 0;
-    // No wave input device: the recorders' "record" fails.
+    // No wave input device: the recorders' "record" fails and audioInputAvailable() says so.
     bool noInputDevice = false;
 
     // Lengths in seconds by path (the multimedia devices take whole ms), and missing files.

@@ -11,7 +11,9 @@
 // DeviceType "WaveAudio" makes the next "open" a recorder on the wave file FileName: the file
 // gives the wave format and the device's first content; "record" replaces the content with what
 // the default input device hears, "play" plays the content on the default output. The content
-// lives in the device only: nothing is ever written to the file. Any other DeviceType (the empty
+// lives in the device only: nothing is ever written to the file. A recording keeps its last
+// kMaxRecordingMs only (the oldest sound is dropped as it goes on), so one that is never stopped
+// cannot fill the memory. Any other DeviceType (the empty
 // one included) plays the file with the decoder its type needs.
 //
 // The display window (the video's place) is a container of the form layer; the picture fills
@@ -29,6 +31,9 @@ class Container;
 }
 
 namespace media {
+
+// The longest recording a wave-audio device keeps.
+inline constexpr qint64 kMaxRecordingMs = 60000;
 
 class MciDevice {
 public:
@@ -71,5 +76,9 @@ public:
 
     std::function<void()> done;
 };
+
+// Opens device as the recorder on the wave file: without notification, waiting for its commands,
+// not shared, closed first and opened anew, as every recording of the programs does.
+void openWaveRecorder(MciDevice &device, const QString &file);
 
 } // namespace media

@@ -32,6 +32,7 @@ public:
     void pause() override;
     void stop() override;
     bool isPlaying() const override;
+    bool atEnd() const override { return eof_; }
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
     double rate() const override { return rate_; }

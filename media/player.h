@@ -37,6 +37,9 @@ public:
     virtual void stop() = 0;
     // Playing, as opposed to paused, stopped, waiting for play() or at the end of the file.
     virtual bool isPlaying() const = 0;
+    // The last play ran to the end of the file and stands there; a seek, a play or a new file
+    // ends that.
+    virtual bool atEnd() const = 0;
 
     virtual double currentPosition() const = 0;
     virtual void setCurrentPosition(double seconds) = 0;

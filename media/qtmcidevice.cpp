@@ -21,6 +21,61 @@ namespace media {
 
 MciDevice::~MciDevice() = default;
 
+void openWaveRecorder(MciDevice &device, const QString &file)
+{
+    device.setNotify(false);
+    device.setWait(true);
+    device.setShareable(false);
+    device.setDeviceType(QStringLiteral("WaveAudio"));
+    device.command(QStringLiteral("close"));
+    device.setFileName(file);
+    device.command(QStringLiteral("open"));
+}
+
+// --- the recording's memory ---
+
+void RecordingBuffer::start(QByteArray *content, qint64 capBytes, int frameBytes)
+{
+    content_ = content;
+    frame_ = std::max(1, frameBytes);
+    cap_ = std::max<qint64>(capBytes - capBytes % frame_, frame_);
+    content_->clear();
+    open(QIODevice::WriteOnly);
+}
+
+void RecordingBuffer::finish()
+{
+    close();
+    if (!content_)
+        return;
+    content_->resize(content_->size() - content_->size() % frame_);
+    cut(cap_);
+    content_ = nullptr;
+}
+
+qint64 RecordingBuffer::heldBytes() const
+{
+    return content_ ? std::min<qint64>(content_->size(), cap_) : 0;
+}
+
+qint64 RecordingBuffer::writeData(const char *data, qint64 len)
+{
+    if (!content_)
+        return -1;
+    content_->append(data, len);
+    if (content_->size() >= 2 * cap_)
+        cut(cap_);
+    return len;
+}
+
+void RecordingBuffer::cut(qint64 keep)
+{
+    qint64 drop = content_->size() - keep;
+    drop -= drop % frame_;
+    if (drop > 0)
+        content_->remove(0, drop);
+}
+
 QtMciDevice::QtMciDevice() = default;
 
 QtMciDevice::~QtMciDevice()
@@ -265,13 +320,13 @@ void QtMciDevice::record()
     }
     if (!in.isFormatSupported(content_.format))
         content_.format = in.preferredFormat();
-    recordBuffer_.setBuffer(&content_.data);
-    recordBuffer_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    recordBuffer_.start(&content_.data, content_.format.bytesForDuration(kMaxRecordingMs * 1000),
+                        content_.format.bytesPerFrame());
     source_ = std::make_unique<QAudioSource>(in, content_.format);
     source_->start(&recordBuffer_);
     if (source_->error() != QAudio::NoError) {
         source_.reset();
-        recordBuffer_.close();
+        recordBuffer_.finish();
         content_.data.clear();
         error_ = NoDevice;
         return;
@@ -287,7 +342,7 @@ qint64 QtMciDevice::position() const
         return 0;
     if (wave_) {
         if (mode_ == Mode::Recording)
-            return content_.format.durationForBytes(content_.data.size()) / 1000;
+            return content_.format.durationForBytes(recordBuffer_.heldBytes()) / 1000;
         if (mode_ == Mode::Playing && sink_)
             return std::min(playStartMs_ + sink_->processedUSecs() / 1000, length());
         return waveStoppedAt_;
@@ -303,8 +358,10 @@ qint64 QtMciDevice::length() const
 {
     if (mode_ == Mode::NotOpen)
         return 0;
-    if (wave_)
-        return content_.format.durationForBytes(content_.data.size()) / 1000;
+    if (wave_) {
+        const qint64 bytes = mode_ == Mode::Recording ? recordBuffer_.heldBytes() : content_.data.size();
+        return content_.format.durationForBytes(bytes) / 1000;
+    }
     return player_ ? std::max<qint64>(player_->duration(), 0) : 0;
 }
 
@@ -387,8 +444,7 @@ void QtMciDevice::stopWave()
     if (source_) {
         source_->stop();
         source_.reset();
-        recordBuffer_.close();
-        content_.data.resize(content_.data.size() - content_.data.size() % std::max(1, content_.format.bytesPerFrame()));
+        recordBuffer_.finish();
         waveStoppedAt_ = length();
     }
     if (sink_) {

@@ -25,6 +25,30 @@ namespace media {
 
 class FrameWidget;
 
+// What a recording is written into: the device's content, of which the last capBytes are kept.
+// The content is allowed to grow to twice the cap before its front is cut, so that dropping the
+// oldest sound costs nothing per write on average; finish() leaves exactly the last capBytes.
+class RecordingBuffer : public QIODevice {
+public:
+    // capBytes and frameBytes: the cap and one frame of the format, in bytes (capBytes a whole
+    // number of frames).
+    void start(QByteArray *content, qint64 capBytes, int frameBytes);
+    void finish();
+    // What the recording holds now, cap applied.
+    qint64 heldBytes() const;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    void cut(qint64 keep);
+
+    QByteArray *content_ = nullptr;
+    qint64 cap_ = 0;
+    int frame_ = 1;
+};
+
 class QtMciDevice : public QObject, public MciDevice {
 public:
     // MCI error numbers the device sets (the system reads none; tests do).
@@ -119,7 +143,7 @@ private:
     WaveFile content_;
     std::unique_ptr<QAudioSource> source_;
     std::unique_ptr<QAudioSink> sink_;
-    QBuffer recordBuffer_;
+    RecordingBuffer recordBuffer_;
     QByteArray playBytes_;
     QBuffer playBuffer_;
     qint64 playStartMs_ = 0;

@@ -83,13 +83,7 @@ void Form1::Form1_Load()
     // saved count; the load's mode step then puts the saved count and pause in force.
     loadlesson();
 
-    MMControl1->setNotify(false);
-    MMControl1->setWait(true);
-    MMControl1->setShareable(false);
-    MMControl1->setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1->command(QStringLiteral("close"));
-    MMControl1->setFileName(tk::appPath(QStringLiteral("\\Recorder.wav")));
-    MMControl1->command(QStringLiteral("open"));
+    media::openWaveRecorder(*MMControl1, tk::appPath(QStringLiteral("\\Recorder.wav")));
 
     const bool hint = Check4.value() == tk::CheckBox::Checked;
     Label11.setVisible(hint);

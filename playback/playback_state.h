@@ -2,38 +2,26 @@
 // read-after panels and the current sentence's times.
 #pragma once
 
+#include "media/engines.h"
+#include "playback/player_windows.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
+#include "toolkit/frame.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/optionbutton.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/timers.h"
-#include "media/engines.h"
-#include "playback/player_windows.h"
 
 #include <QString>
-#include <QStringList>
+
 #include <memory>
 
-// The recorder's multimedia control as far as the start-up sets it up: its settings and the
-// commands given to it are kept; it records and plays nothing yet.
-struct RecorderControl {
-    bool Notify = true;
-    bool Wait = false;
-    bool Shareable = true;
-    QString DeviceType;
-    QString FileName;
-    QStringList Commands;
-    void setCommand(const QString &c) { Commands << c; }
-};
-
 struct PlaybackState {
-    RecorderControl MMControl1;
-
     // The engine choice: Option3 selected means the backup engine, whose times are
-    // milliseconds; otherwise the default engine, in seconds.
+    // milliseconds; otherwise the default engine, in seconds. The panel's title is Label1(58).
     tk::PictureBox Picture14;
+    tk::Frame Frame1;
     tk::OptionButton Option3;
     tk::OptionButton Option4;
     // The default engine's player windows (absent under the backup engine).
@@ -56,9 +44,13 @@ struct PlaybackState {
     tk::CommandButton VideoReadCommand;
     tk::CommandButton VideoPauseCommand;
     tk::CommandButton VideoNextCommand;
+    tk::CommandButton VideoPlayCommand;
     tk::ControlArray<tk::Label> Label3{QStringLiteral("Label3")};
     int VideoEnglishCheck = 0;
     int VideoChineseCheck = 0;
+    // The markers' tip, holding Label1(56), and the marker it was last filled for (0: none).
+    tk::PictureBox Picture5;
+    int TipSenIndex = 0;
 
     // Read-after panel.
     tk::PictureBox VoiceModePicture;
@@ -67,6 +59,13 @@ struct PlaybackState {
     tk::CommandButton VoiceBegainCommand;
     tk::CommandButton VoiceBackCommand1;
     tk::CommandButton VoiceNextCommand;
+    tk::CommandButton SoftwareVoiceCommand;
+    tk::CommandButton RecordCommand;
+    tk::CommandButton RecordStopCommand;
+    tk::CommandButton UserVoiceCommand;
+
+    // Sentence study's read button.
+    tk::CommandButton SenPlayCommand;
 
     double SenStart = 0;
     double SenEnd = 0;
@@ -76,6 +75,8 @@ struct PlaybackState {
     // The backup engine: the lesson recording and the word sounds.
     std::unique_ptr<media::MciDevice> MMControl2 = media::createMciDevice();
     std::unique_ptr<media::MciDevice> MMControl3 = media::createMciDevice();
+    // The recorder: a wave-audio device on \Recorder.wav, whose recording lives in the device.
+    std::unique_ptr<media::MciDevice> MMControl1 = media::createMciDevice();
     // 1 once the default engine's player could be created.
     int WmpEnable = 0;
     // The engine in use as Set.dat keeps it: "1" backup, "2" default.

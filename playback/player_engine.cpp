@@ -184,3 +184,15 @@ void Form1::Timer1_Timer()
     Timer1.setEnabled(false);
     WordSoundOpen();
 }
+
+// The multimedia device stands at the end of its file once a play has run out; the default
+// engine's main player says so itself.
+bool Form1::LessonSoundEnded() const
+{
+    if (Option3.value()) {
+        const qint64 length = MMControl2->length();
+        return length > 0 && MMControl2->position() >= length;
+    }
+    const media::Player *p = mainPlayer();
+    return p && p->atEnd();
+}

@@ -8,6 +8,7 @@
 #include "core/learn_mode.h"
 #include "core/recording.h"
 #include "mainwindow/guarded.h"
+#include "toolkit/menu.h"
 
 using mainwindow::guarded;
 
@@ -43,6 +44,40 @@ VoiceFormWindow::VoiceFormWindow(tk::Form *owner)
 }
 
 VoiceFormWindow::~VoiceFormWindow() = default;
+
+void VoiceFormWindow::attach(Form1 &owner)
+{
+    form1_ = &owner;
+    if (!WindowsMediaPlayer1)
+        return;
+    tk::Events &e = WindowsMediaPlayer1->videoSurface().events();
+    e.click = [this](int) { WindowsMediaPlayer1_Click(); };
+    e.mouseDown = [this](int, int b, int sh, double x, double y) { WindowsMediaPlayer1_MouseDown(b, sh, x, y); };
+    e.mouseMove = [this](int, int b, int sh, double x, double y) { WindowsMediaPlayer1_MouseMove(b, sh, x, y); };
+}
+
+// Only a left click plays or pauses: the right button is the speed menu's, and choosing a speed
+// must not also stop or start the lesson.
+void VoiceFormWindow::WindowsMediaPlayer1_Click()
+{
+    if (!form1_ || pressedButton_ != tk::LeftButton)
+        return;
+    form1_->ToggleMediaPlay();
+}
+
+void VoiceFormWindow::WindowsMediaPlayer1_MouseDown(int Button, int, double, double)
+{
+    pressedButton_ = Button;
+    // The window exists only under the default engine, whose speed menu this is.
+    if (form1_ && Button == tk::RightButton)
+        tk::popupMenu(form1_->Form2.RightMenu);
+}
+
+void VoiceFormWindow::WindowsMediaPlayer1_MouseMove(int, int, double, double)
+{
+    if (form1_ && form1_->Picture5.visible())
+        form1_->Picture5.setVisible(false);
+}
 
 void VoiceFormWindow::fillWithVideo()
 {
@@ -104,6 +139,8 @@ void Form1::LoadVideoForm()
         VoiceForm.create(this);
         if (!VoiceForm->WindowsMediaPlayer1)
             VoiceForm.destroy();
+        else
+            VoiceForm->attach(*this);
     }
 }
 
@@ -186,4 +223,40 @@ void Form1::moved()
     if (!Option3.value())
         guarded([&] { movePlayerWindows(); });
     tk::Form::moved();
+}
+
+// ---- the mouse on the pictures -----------------------------------------------------------------
+
+void Form1::ToggleMediaPlay()
+{
+    if (VideoReadCommand.visible())
+        VideoReadCommand_Click();
+    else
+        VideoPauseCommand_Click();
+    WordPicture.setVisible(false);
+}
+
+void Form1::Picture9_Click()
+{
+    ToggleMediaPlay();
+}
+
+void Form1::Picture13_MouseDown(int, int, double X, double Y)
+{
+    DragX = float(X);
+    DragY = float(Y);
+}
+
+// Dragged by its band above the picture, with the left button alone; it may leave the window.
+void Form1::Picture13_MouseMove(int Button, int, double X, double Y)
+{
+    if (Button != tk::LeftButton)
+        return;
+    Picture13.move(Picture13.left() - DragX + X, Picture13.top() - DragY + Y, Picture13.width(), Picture13.height());
+}
+
+// The small video panel keeps nothing of the keyboard: a click on it gives the focus back.
+void Form1::Picture6_MouseUp(int, int, double, double)
+{
+    SetModeFocus();
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class Form1;
+
 class VoiceFormWindow : public tk::Form {
 public:
     explicit VoiceFormWindow(tk::Form *owner);
@@ -21,6 +23,13 @@ public:
     std::unique_ptr<media::Player> WindowsMediaPlayer1;
     std::unique_ptr<media::Player> WindowsMediaPlayer2;
 
+    // The big video's mouse acts on the main window: a left click plays or pauses, a right press
+    // opens the speed menu, a move closes the markers' tip.
+    void attach(Form1 &owner);
+    void WindowsMediaPlayer1_Click();
+    void WindowsMediaPlayer1_MouseDown(int Button, int Shift, double X, double Y);
+    void WindowsMediaPlayer1_MouseMove(int Button, int Shift, double X, double Y);
+
 protected:
     // The big video fills the window, whoever changes its size.
     void geometryChanged() override;
@@ -28,6 +37,10 @@ protected:
 
 private:
     void fillWithVideo();
+
+    Form1 *form1_ = nullptr;
+    // The button of the press a click completes.
+    int pressedButton_ = 0;
 };
 
 class VideoFormWindow : public tk::Form {

@@ -70,9 +70,14 @@ void Form1::ReadTimer_Timer()
 {
     guarded([&] { VoiceGetPosition(); });
     // Strictly past the end: a position equal to the end time is still inside the sentence.
-    // An end time that cannot be compared ends the sentence at once.
-    if (VoicePosition <= SenEnd)
-        return;
+    // An end time that cannot be compared ends the sentence at once, and so does a recording
+    // that has run out before it: the poll never waits for a position that cannot come.
+    if (VoicePosition <= SenEnd) {
+        bool ended = false;
+        guarded([&] { ended = LessonSoundEnded(); });
+        if (!ended)
+            return;
+    }
     guarded([&] { VoicePause(); });
     guarded([&] {
         VideoReadCommand.setVisible(true);

@@ -10,14 +10,7 @@ using lesson::IsRefusedInNote;
 
 void Form1::SenWordLabel_Click(int Index)
 {
-    // Only words carry the word pointer; a space or a punctuation mark does nothing.
-    const tk::Label *label = SenWordLabel.at(Index);
-    if (!label || label->mousePointer() != tk::CustomPointer)
-        return;
-    SenWordIndex = Index;
-    GetSenWord();
-    // A word without its dictionary form is neither marked nor looked up.
-    if (!TokenHasDictWord())
+    if (!TakeClickedWord(SenWordLabel, Index))
         return;
     if (CtrlDown)
         ToggleKeyWord(Index);
@@ -30,6 +23,18 @@ void Form1::SenWordLabel_Click(int Index)
     ReadWord();
     WordPicture.setVisible(true);
     SetWordCommand();
+}
+
+// Only words carry the word pointer: a space or a punctuation mark is no word, and neither is a
+// word without its dictionary form, which can be neither marked nor looked up.
+bool Form1::TakeClickedWord(const tk::ControlArray<tk::Label> &labels, int Index)
+{
+    const tk::Label *label = labels.at(Index);
+    if (!label || label->mousePointer() != tk::CustomPointer)
+        return false;
+    SenWordIndex = Index;
+    GetSenWord();
+    return TokenHasDictWord();
 }
 
 bool Form1::TokenHasDictWord() const

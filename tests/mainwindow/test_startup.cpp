@@ -38,8 +38,10 @@ TEST_F(Form1Test, StartRunsItsStepsInOrder)
     EXPECT_EQ(f.width(), 12120);
     EXPECT_EQ(f.height(), 9075);
     EXPECT_EQ(f.SoftPicture.top(), -700);
-    EXPECT_EQ(f.MMControl1.Commands, QStringList({"close", "open"}));
-    EXPECT_TRUE(f.MMControl1.FileName.endsWith(QStringLiteral("/Recorder.wav")));
+    const auto &recorder = static_cast<const media::FakeMciDevice &>(*f.MMControl1);
+    EXPECT_EQ(recorder.calls,
+              QStringList({"Notify=false", "Wait=true", "Shareable=false", "DeviceType=WaveAudio", "Command=close",
+                           "FileName=" + folder.filePath("Recorder.wav"), "Command=open"}));
     EXPECT_EQ(f.CurrentSelectImage.left(), f.TabImage[2].left());
     EXPECT_EQ(static_cast<int>(modal().shown().size()), 0);
     EXPECT_FALSE(f.DictText.isEmpty());
