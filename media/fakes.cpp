@@ -105,8 +105,9 @@ void FakePlayer::play()
     settle();
     if (missing_)
         return;
-    if (base_ >= length_)
-        base_ = 0; // play after the end starts again
+    // Play after a play that ran to the end starts again; a seek to the end is only a place.
+    if (ended_)
+        base_ = 0;
     ended_ = false;
     playing_ = true;
     reanchor();

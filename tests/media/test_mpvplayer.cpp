@@ -237,15 +237,20 @@ TEST_F(MpvPlayerTest, AtTheEndItStandsOnTheLastPositionAndPlayStartsAgain)
     ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, 5000)) << "never reached the end";
     const double end = player->currentPosition();
     EXPECT_NEAR(end, 1.0, 0.05);
+    EXPECT_TRUE(player->atEnd());
     // Play at the end starts again from the beginning.
     player->play();
+    EXPECT_FALSE(player->atEnd());
     EXPECT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0.05; }, 3000));
     EXPECT_LT(player->currentPosition(), 0.9);
     ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, 5000));
 
+    EXPECT_TRUE(player->atEnd());
+
     // A seek at the end does not start it again.
     player->setCurrentPosition(0.5);
     pumpFor(300);
+    EXPECT_FALSE(player->atEnd());
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->currentPosition(), 0.5);
     player->setCurrentPosition(5.0);

@@ -122,3 +122,38 @@ TEST_F(RecorderTest, AMissingOrDamagedFileLeavesTheRecorderClosedAndSilent)
 }
 
 } // namespace
+
+namespace {
+
+// What a recording is written into keeps its last capBytes, cut at whole frames, however much
+// comes in and in whatever pieces.
+TEST(RecordingBuffer, KeepsTheLastCapBytesInWholeFrames)
+{
+    QByteArray content = QByteArrayLiteral("old recording");
+    media::RecordingBuffer b;
+    b.start(&content, 100, 4);
+    EXPECT_TRUE(content.isEmpty()) << "a new recording replaces the last one";
+    QByteArray all;
+    for (int i = 0; i < 70; ++i) {
+        const QByteArray piece(8, char('a' + i % 26));
+        all += piece;
+        ASSERT_EQ(b.write(piece), 8);
+        EXPECT_EQ(b.heldBytes(), std::min<qint64>(all.size(), 100));
+        EXPECT_LT(content.size(), 200) << "the memory stays bounded";
+    }
+    b.write("xy", 2); // half a frame at the end is no sound
+    b.finish();
+    EXPECT_EQ(content, all.right(100));
+}
+
+TEST(RecordingBuffer, AShortRecordingIsKeptWhole)
+{
+    QByteArray content;
+    media::RecordingBuffer b;
+    b.start(&content, 100, 2);
+    b.write("abcdef", 6);
+    b.finish();
+    EXPECT_EQ(content, QByteArrayLiteral("abcdef"));
+}
+
+} // namespace
