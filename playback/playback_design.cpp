@@ -228,7 +228,8 @@ void Form1::DesignPlayback()
     SenPlayCommand.events().click = tk::handler(this, &Form1::SenPlayCommand_Click);
 
     // A right press on a play button opens the speed menu.
-    for (tk::CommandButton *b : {&SenPlayCommand, &VideoPlayCommand, &SoftwareVoiceCommand, &Command8})
+    for (tk::CommandButton *b : {&SenPlayCommand, &WriteReadCommand, &VideoPlayCommand, &SoftwareVoiceCommand,
+                                 &WriteSenPlayCommand, &WordReadCommand, &Command8})
         b->events().mouseDown = tk::handler(this, &Form1::PlayButton_MouseDown);
     Label1.load(11);
     Label1[Label1Index::ReadAfterStatus].setContainer(&VoiceModePicture);

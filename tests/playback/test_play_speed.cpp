@@ -106,7 +106,9 @@ TEST_F(PlaySpeedTest, ARightPressOnAPlayButtonOpensTheSpeedMenu)
 {
     for (Engine engine : {Engine::Default, Engine::Backup}) {
         Form1 &f = startWith(engine);
-        for (tk::CommandButton *b : {&f.SenPlayCommand, &f.VideoPlayCommand, &f.SoftwareVoiceCommand, &f.Command8}) {
+        for (tk::CommandButton *b :
+             {&f.SenPlayCommand, &f.WriteReadCommand, &f.VideoPlayCommand, &f.SoftwareVoiceCommand,
+              &f.WriteSenPlayCommand, &f.WordReadCommand, &f.Command8}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(fixture::engineName(engine), b->caption()).toStdString());
             modal().clearRecord();
             b->events().mouseDown(-1, tk::LeftButton, 0, 10, 10);
