@@ -119,20 +119,11 @@ void Form1::ShowSen()
     VoiceChineseTextLabel.setWidth(SenChineseLabel.width());
     VoiceChineseTextLabel.setHeight(SenChineseLabel.height());
     VoiceChineseTextLabel.setFontSize(SenChineseLabel.font().size);
-    SenNoteText.setTop(bottom(SenChineseLabel) + 185);
-    NoneNotePicture.setTop(SenNoteText.top());
-    Label1[Label1Index::NoteCaption].setTop(SenNoteText.top());
-    SenNoteCheckImage.setTop(SenNoteText.top());
+    PlaceNoteRow();
     VoiceChineseTextLabel.setTop(bottom(VoiceEnglishTextLabel) + 110);
     WriteSenChineseLabel.setTop(bottom(WriteSenEnglishLabel) + 180);
     SenNoteText.setHeight(atLeastZero(SenModePicture.height() - SenNoteText.top() - 690));
-    WrapLabel(WriteSenChineseLabel, WriteLineWidth, ChineseTextLabel[0]);
-    Label1[4].setTop(WriteSenChineseLabel.top());
-    ChineseCheckImage.setTop(WriteSenChineseLabel.top());
-    WriteText.setTop(bottom(WriteSenChineseLabel) + 180);
-    tk::Label &spelling = Label1[Label1Index::SpellingCaption];
-    spelling.setTop(WriteText.top() + Label1[Label1Index::EnglishLineProbe].height() / 2 - spelling.height() / 2);
-    Label1[Label1Index::SpellingMark].setTop(spelling.top() - 60);
+    PlaceSpellingRows();
 
     // Counters, the dictation score and the Chinese copies.
     const QString position = QStringLiteral("%1 / %2").arg(SenIndex).arg(shownCount);
@@ -146,14 +137,7 @@ void Form1::ShowSen()
         l->setCaption(QStringLiteral("0"));
     SenFractionLabel.setCaption(QStringLiteral("100"));
     WordPicture.setVisible(false);
-    WriteWordChineseLabel.setCaption(SenChineseLabel.caption());
-    WriteWordChineseLabel.setWidth(SenChineseLabel.width());
-    WriteWordChineseLabel.setHeight(SenChineseLabel.height());
-    WriteWordChineseLabel.setTop(SenChineseLabel.top() + 60);
-    ClickWordChineseLabel.setCaption(SenChineseLabel.caption());
-    ClickWordChineseLabel.setWidth(SenChineseLabel.width());
-    ClickWordChineseLabel.setHeight(SenChineseLabel.height());
-    ClickWordChineseLabel.setTop(SenChineseLabel.top());
+    CopySenChineseLine();
 
     // The full text: the sentence's labels are those after the previous sentence's end
     // marker up to its own; they are underlined, that marker included.
@@ -191,10 +175,9 @@ void Form1::ShowSen()
     if (ModeIndex != LearnMode::FullText)
         AllWordScrollToWord();
 
-    // The media panel: the Chinese subtitle, then the strips stacked above the 880 twips
-    // of the play controls, the video area taking what is left.
+    // The media panel: the Chinese subtitle, then the strips stacked under the video area.
     VideoChineseLabel.setCaption(SenChineseLabel.caption());
-    WrapLabel(VideoChineseLabel, SenLineWidth, Label1[55]);
+    WrapLabel(VideoChineseLabel, SenLineWidth, Label1[Label1Index::SubtitleLineProbe]);
     SetChineseSubtitleStrip();
     StackMediaPanel();
 
@@ -214,10 +197,48 @@ void Form1::ShowSen()
     if (!Option3.value())
         VoiceForm.move(left() + VideoModePicture.left() + 75, top() + 1920, Picture8.width(), Picture8.height());
 
-    EnglishCheckImage.setTop(670 + Label1[Label1Index::EnglishLineProbe].height() / 2 - EnglishCheckImage.height() / 2);
-    Label1[3].setTop(EnglishCheckImage.top());
+    PlaceEnglishSwitch();
     BlankCount = 0;
     for (int k = 1; k <= SenWordCount; ++k)
         if (const tk::Line *l = WriteWordLine.at(k); l && l->visible())
             ++BlankCount;
+}
+
+// ---- what the layout passes share with the display ------------------------------------------
+
+void Form1::PlaceNoteRow()
+{
+    SenNoteText.setTop(bottom(SenChineseLabel) + 185);
+    NoneNotePicture.setTop(SenNoteText.top());
+    Label1[Label1Index::NoteCaption].setTop(SenNoteText.top());
+    SenNoteCheckImage.setTop(SenNoteText.top());
+}
+
+void Form1::PlaceSpellingRows()
+{
+    WrapLabel(WriteSenChineseLabel, WriteLineWidth, ChineseTextLabel[0]);
+    Label1[Label1Index::ChineseRowCaption].setTop(WriteSenChineseLabel.top());
+    ChineseCheckImage.setTop(WriteSenChineseLabel.top());
+    WriteText.setTop(bottom(WriteSenChineseLabel) + 180);
+    tk::Label &spelling = Label1[Label1Index::SpellingCaption];
+    spelling.setTop(WriteText.top() + Label1[Label1Index::EnglishLineProbe].height() / 2 - spelling.height() / 2);
+    Label1[Label1Index::SpellingMark].setTop(spelling.top() - 60);
+}
+
+void Form1::CopySenChineseLine()
+{
+    WriteWordChineseLabel.setCaption(SenChineseLabel.caption());
+    WriteWordChineseLabel.setWidth(SenChineseLabel.width());
+    WriteWordChineseLabel.setHeight(SenChineseLabel.height());
+    WriteWordChineseLabel.setTop(SenChineseLabel.top() + 60);
+    ClickWordChineseLabel.setCaption(SenChineseLabel.caption());
+    ClickWordChineseLabel.setWidth(SenChineseLabel.width());
+    ClickWordChineseLabel.setHeight(SenChineseLabel.height());
+    ClickWordChineseLabel.setTop(SenChineseLabel.top());
+}
+
+void Form1::PlaceEnglishSwitch()
+{
+    EnglishCheckImage.setTop(670 + Label1[Label1Index::EnglishLineProbe].height() / 2 - EnglishCheckImage.height() / 2);
+    Label1[Label1Index::EnglishRowCaption].setTop(EnglishCheckImage.top());
 }

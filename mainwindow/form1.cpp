@@ -25,6 +25,7 @@ Form1::Form1()
     DesignModes();
     DesignFullTextActions();
     DesignWindowHandling();
+    DesignSizing();
 }
 
 Form1::~Form1() = default;

@@ -16,11 +16,13 @@
 #include "mainwindow/mainwindow_state.h"
 #include "playback/playback_state.h"
 #include "practice/practice_state.h"
+#include "sizing/sizing_state.h"
 #include "textviews/textviews_state.h"
 #include "toolkit/form.h"
 
 #include <QObject>
 #include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,7 +32,8 @@ class Form1 : public tk::Form,
               public LessonCoreState,
               public PlaybackState,
               public TextViewsState,
-              public PracticeState {
+              public PracticeState,
+              public SizingState {
 public:
     // mainwindow/form1.cpp
     Form1();
@@ -63,6 +66,13 @@ public:
     // The Back and Next buttons of the five sentence panels, in the order they are set.
     std::array<tk::CommandButton *, 5> backButtons();
     std::array<tk::CommandButton *, 5> nextButtons();
+    // What the layout passes share with the display: the note row under the Chinese line, the
+    // free-spelling rows under their Chinese line, the Chinese line's copies on the dictation
+    // and recall panels, and free spelling's show-English switch on its line.
+    void PlaceNoteRow();
+    void PlaceSpellingRows();
+    void CopySenChineseLine();
+    void PlaceEnglishSwitch();
 
     // ---- lesson/sentence_words.cpp --------------------------------------------------------------
     void SetSenWord();
@@ -577,11 +587,58 @@ public:
 
     // ==== window sizing (sizing/) ================================================================
 
-    // ---- stand-ins: the maximised and normal layouts --------------------------------------------
+    // ---- sizing/sizing_design.cpp ---------------------------------------------------------------
+private:
+    void DesignSizing();
+
+public:
+    // ---- sizing/layout_passes.cpp ---------------------------------------------------------------
     void MaxCommand_Click();
     void NormalCommand_Click();
-    // What both passes do for the text views.
-    void LayTextViewsAgain(double downTop);
+
+    // ---- sizing/window_skin.cpp -----------------------------------------------------------------
+    // The height in pixels of the task bar along the screen's bottom edge.
+    short GetTaskbarHeight();
+    // The window's place on the screen and its picture at its size; the maximised layout's edge
+    // tiles and corners; the title buttons.
+    void PlaceWindow(WindowLayout layout);
+    void LaySkinTiles();
+    void PlaceTitleButtons(WindowLayout layout);
+
+    // ---- sizing/panel_frames.cpp ----------------------------------------------------------------
+    // The panel frames, a group each; each pass runs them in its own order.
+    void FrameTranslationPanel(WindowLayout layout);
+    void FrameTranslationPage(WindowLayout layout);
+    void FrameViewOutline(WindowLayout layout);
+    void FrameFullTextView();
+    void FrameReadingRow(WindowLayout layout);
+    void FrameTranslationRow(WindowLayout layout);
+    void FrameVersionLine(WindowLayout layout);
+    void FrameSentencePanels(WindowLayout layout);
+    void FrameReadAfterPanel(WindowLayout layout);
+    void FrameSpellingPanel(WindowLayout layout);
+    void FrameLinkStrip(WindowLayout layout);
+    void FrameChineseToggle(WindowLayout layout);
+    void FrameMediaPanel(WindowLayout layout);
+
+    // ---- sizing/text_relayout.cpp ---------------------------------------------------------------
+    // A button never shown, called as a procedure: the full text and the translation view laid
+    // out anew after a font step.
+    void Command13_Click();
+    void RestackTranslationView();
+    // The one-sentence panels' lines: the English ones before the full text's layout, what
+    // hangs under the Chinese ones after it.
+    void RelaySentenceLines();
+    void RelayChineseLines();
+
+    // ---- sizing/panel_contents.cpp --------------------------------------------------------------
+    void LayPanelContents(WindowLayout layout);
+    void PlaceFillInWord();
+
+    // ---- sizing/font_steps.cpp ------------------------------------------------------------------
+    void Command10_Click();
+    void Command11_Click();
+    void FontStep(int direction);
 
     // ==== stand-ins (mainwindow/stand_ins.cpp) ===================================================
 

@@ -167,11 +167,11 @@ void Form1::DesignWindowHandling()
         double left, top;
         void (Form1::*click)();
     } settings[] = {
-        {&SenModeSetImage, &SenModePicture, 8340, 120, &Form1::SenModeSetImage_Click},
-        {&WriteSetImage, &WriteWordModePicture, 8340, 120, &Form1::WriteSetImage_Click},
-        {&PrintSetImage, &WriteModePicture, 8340, 120, &Form1::PrintSetImage_Click},
-        {&ClickWordSetImage, &ClickWordModePicture, 8340, 120, &Form1::ClickWordSetImage_Click},
-        {&Image3, &CurrentWordModePicture, 8340, 120, &Form1::Image3_Click},
+        {&SenModeSetImage, &SenModePicture, 8355, 120, &Form1::SenModeSetImage_Click},
+        {&WriteSetImage, &WriteWordModePicture, 8355, 120, &Form1::WriteSetImage_Click},
+        {&PrintSetImage, &WriteModePicture, 8355, 120, &Form1::PrintSetImage_Click},
+        {&ClickWordSetImage, &ClickWordModePicture, 8355, 120, &Form1::ClickWordSetImage_Click},
+        {&Image3, &CurrentWordModePicture, 8355, 120, &Form1::Image3_Click},
         // The full text's own place; SetAllSetPos keeps it at the right of the frame.
         {&AllSetImage, &AllWordModePicture, 8285, 75, &Form1::AllSetImage_Click},
     };

@@ -20,6 +20,8 @@ namespace Label1Index {
 
 inline constexpr int FullTextTitle = 1;      // the lesson's title on the full-text panel
 inline constexpr int NoteCaption = 2;        // sentence study's "注释："
+inline constexpr int EnglishRowCaption = 3;  // free spelling's "英文："
+inline constexpr int ChineseRowCaption = 4;  // free spelling's "中文："
 inline constexpr int SpellingCaption = 5;    // free spelling's row caption "拼写："
 inline constexpr int SpellingMark = 6;       // the mark "A" above it
 inline constexpr int LessonTitle = 7;        // the lesson's title, the key of its results entry
@@ -28,14 +30,22 @@ inline constexpr int SentenceCounter = 9;    // sentence study's "3 / 12"
 inline constexpr int SpellingCounter = 10;   // free spelling's counter
 inline constexpr int ReadAfterStatus = 11;   // read-after's "本课共有…句，当前是第…句"
 inline constexpr int TranslationTitle = 13;  // the lesson's title on the translation panel
+inline constexpr int SpellingHint = 14;      // free spelling's hint line
 inline constexpr int DictationProgress = 27; // the dictation test's "done / N"
+inline constexpr int SentenceHint = 38;      // sentence study's hint line
+inline constexpr int RecallHint = 41;        // recall's hint line
+inline constexpr int DictationHint = 42;     // the dictation test's hint line
 inline constexpr int RecallCounter = 43;     // recall's counter
 inline constexpr int MediaTitle = 45;        // the lesson's title on the media panel
+inline constexpr int FillInHint = 48;        // word fill-in's hint line
+inline constexpr int FillInCounter = 49;     // word fill-in's key-word counter
+inline constexpr int MediaRule = 50;         // the rule line over the video area
 inline constexpr int TreeBacking = 51;       // the coloured backing behind the lesson tree
 inline constexpr int MarkerTip = 56;         // the text of the media markers' tip
 inline constexpr int EngineTitle = 58;       // the engine panel's "选择发音引擎"
 // Hidden probes, auto-sized to one line of the font they measure.
 inline constexpr int ChineseLineProbe = 53;  // sentence study's Chinese line
+inline constexpr int SubtitleLineProbe = 55; // the media panel's Chinese subtitle
 inline constexpr int EnglishLineProbe = 57;  // the English sentence lines
 inline constexpr int TypedTextProbe = 59;    // the text typed into an input box
 inline constexpr int WordBoxProbe = 60;      // the narrowest the dictation box gets

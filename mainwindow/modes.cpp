@@ -53,9 +53,9 @@ void Form1::DesignModes()
     });
     PauseReadCommand.setEnabled(false);
     AllChineseCheckImage.setContainer(&AllWordModePicture);
-    AllChineseCheckImage.move(405, 6750, 195, 195);
+    AllChineseCheckImage.move(405, 6735, 195, 195);
     TipPicture.setContainer(&AllWordModePicture);
-    TipPicture.move(2700, 6690, 2850, 300);
+    TipPicture.move(2700, 6705, 2850, 300);
     TipPicture.setBorderStyle(0);
     TipPicture.setVisible(false);
 }

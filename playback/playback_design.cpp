@@ -62,8 +62,9 @@ void Form1::DesignPlayback()
     Form2.RateSet.onClick = [this] { RateSet_Click(); };
     Form2.SelectPlayer.onClick = [this] { SelectPlayer_Click(); };
 
-    // Media panel: video area, the English and the Chinese subtitle strips under it, the
-    // transport bar at the bottom.
+    // Media panel: video area (the backup engine's display centred in it), the English and the
+    // Chinese subtitle strips under it, the transport bar centred at the bottom, where the
+    // layouts put them.
     VideoModePicture.setContainer(this);
     VideoModePicture.move(2975, 1560, 9075, 7110);
     VideoModePicture.setBorderStyle(0);
@@ -74,10 +75,10 @@ void Form1::DesignPlayback()
     Picture9.setContainer(&Picture8);
     tk::applyPlaces({
         {&Picture8, 75, 360, 8955, 4575},
-        {&Picture9, 2520, 1380, 4830, 3555},
+        {&Picture9, 2062, 1380, 4830, 3555},
         {&Picture2, 75, 4500, 8955, 930},
         {&Picture3, 75, 5385, 8955, 660},
-        {&Picture4, 1515, 6375, 6015, 730},
+        {&Picture4, 1530, 6365, 6015, 730},
     });
     for (tk::PictureBox *p : {&Picture8, &Picture9, &Picture2, &Picture3}) {
         p->setBorderStyle(0);
@@ -90,7 +91,8 @@ void Form1::DesignPlayback()
     VideoChineseLabel.setForeColor(kWhite);
     VideoChineseLabel.setBackStyle(0);
     VideoChineseLabel.setAutoSize(true);
-    VideoChineseLabel.move(315, 30, 0, 300);
+    // Under the English subtitle's first word, which starts at the right edge of the word template.
+    VideoChineseLabel.move(360, 30, 0, 300);
 
     Image12.setContainer(&Picture4);
     Image13.setContainer(&Picture4);

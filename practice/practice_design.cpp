@@ -208,7 +208,7 @@ void Form1::DesignPractice()
     Label1[28].move(450, 120, 1260, 180);
     Label1[28].setForeColor(kGrey);
     ShowResultsPicture.setContainer(&WriteWordModePicture);
-    ShowResultsPicture.move(5715, 6630, 3165, 405);
+    ShowResultsPicture.move(5715, 6615, 3165, 405);
     ShowResultsPicture.setBorderStyle(0);
     ShowResultsPicture.setBackColor(kPanelBack);
     Label1.load(26);
@@ -349,10 +349,10 @@ void Form1::DesignPractice()
 
     // Counters of the position in the lesson and the hint lines along the panels' bottoms.
     const struct { int index; tk::Container *panel; const char *caption; double left, top; } rows[] = {
-        {9, &SenModePicture, "", 8300, 6780},
-        {10, &WriteModePicture, "", 8300, 6780},
-        {43, &ClickWordModePicture, "", 8300, 6780},
-        {49, &CurrentWordModePicture, "", 8300, 6780},
+        {9, &SenModePicture, "", 8300, 6735},
+        {10, &WriteModePicture, "", 8300, 6735},
+        {43, &ClickWordModePicture, "", 8300, 6735},
+        {49, &CurrentWordModePicture, "", 8300, 6735},
         {38, &SenModePicture, "", 405, 6780},
         {41, &ClickWordModePicture, "双击显示单词，连续单击渐进提示", 405, 6780},
         {42, &WriteWordModePicture, "F5渐进提示，F6直接提示，F7复读", 405, 6780},

@@ -116,11 +116,13 @@ struct PracticeState {
     int CueLevel = 0;
     QString LastCueWord;
 
-    // Word fill-in.
+    // Word fill-in. CurrentWordNum is the fill-in word's number among the sentence's tokens;
+    // outside 1..SenWordCount the sentence has none.
     tk::PictureBox CurrentWordModePicture;
     tk::ControlArray<tk::Label> CurrentWordTextLabel{QStringLiteral("CurrentWordTextLabel")};
     tk::TextBox CurrentWordWriteText;
     int CurrentWordLabelIndex = 0;
+    int CurrentWordNum = 0;
 
     // Word look-up pop-up and the dictionary.
     tk::PictureBox WordPicture;

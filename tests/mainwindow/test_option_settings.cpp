@@ -418,8 +418,8 @@ TEST_F(SettingsTest, OpenersPopUpTheirMenusAndTheRevealMarksFollowTheMode)
         const char *menu;
         QStringList captions;
     } icons[] = {
-        {&f.ClickWordSetImage, &f.ClickWordModePicture, 8340, 120, "ClickSet", {"隐藏中文", "-", "朗读次数", "间隔时间"}},
-        {&f.Image3, &f.CurrentWordModePicture, 8340, 120, "CurrentWordModeSet",
+        {&f.ClickWordSetImage, &f.ClickWordModePicture, 8355, 120, "ClickSet", {"隐藏中文", "-", "朗读次数", "间隔时间"}},
+        {&f.Image3, &f.CurrentWordModePicture, 8355, 120, "CurrentWordModeSet",
          {"使用说明", "-", "提示词义", "提示读音", "提示音标", "提示单词"}},
         // Moved by the lesson load to the right of the view's frame.
         {&f.AllSetImage, &f.AllWordModePicture, f.TextModeShape.left() + f.TextModeShape.width() - 730, 75,
