@@ -105,8 +105,13 @@ void Form1::FontStep(int direction)
     step([&] { VideoChineseLabel.setLeft(firstWordLeft(VideoWordLabel)); });
     step([&] { Picture7.setLeft(CurrentWordTextLabel[1].left() - 15); });
 
+    // Showing the sentence again is no step to it: a sentence without blanks is not judged for
+    // it (a judgement already due stays due), so a font step never writes the lesson.
+    const bool endDue = BlanklessEndTimer.enabled();
     step([&] { ShowSen(); });
     step([&] { SetCurrentWord(); });
+    if (!endDue)
+        BlanklessEndTimer.setEnabled(false);
 
     // The views: each loaded element steps from its own size; elements loaded later take the
     // templates' size.

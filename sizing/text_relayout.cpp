@@ -10,6 +10,8 @@
 #include "mainwindow/check_pictures.h"
 #include "sizing/pass_steps.h"
 
+#include <algorithm>
+
 using sizing::size;
 using sizing::step;
 
@@ -28,7 +30,10 @@ double bottom(const tk::Control &c)
 void Form1::RestackTranslationView()
 {
     const tk::PaintBatch batch(MainPicture);
-    const int n = static_cast<int>(tk::Val(SenCountLabel.caption()));
+    // Past the last element loaded there is nothing to move, whatever the count says.
+    const int loaded = std::max({EnglishTextLabel.ubound(), ChineseTextLabel.ubound(), ChinesePointLabel.ubound(),
+                                 SenLine.ubound(), HornImage.ubound()});
+    const int n = static_cast<int>(std::clamp(tk::Val(SenCountLabel.caption()), 0.0, double(loaded)));
     const tk::Label &englishProbe = EnglishTextLabel[0];
     const tk::Label &chineseProbe = ChineseTextLabel[0];
     const tk::Label *lastChinese = nullptr;

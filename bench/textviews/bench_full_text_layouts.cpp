@@ -5,80 +5,24 @@
 //
 // Goals on this machine: 150 sentences within 30 ms, 1,000 within 200 ms, and the cost growing
 // no faster than the sentence count (the complexity line should read O(N)).
-#include "core/lesson_format.h"
-#include "core/paths.h"
-#include "core/richtext.h"
-#include "mainwindow/form1.h"
-#include "media/fakes.h"
-#include "toolkit/modal.h"
+#include "bench/sample_window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <optional>
-
 namespace {
 
-// No box may wait for a click that never comes.
-class SilentModalHost : public tk::ModalHost {
-public:
-    int msgBox(const QString &, int, const QString &) override { return tk::vbOK; }
-    std::optional<int> chooseColor(int) override { return std::nullopt; }
-
-protected:
-    tk::Menu *choose(tk::Menu &, std::optional<QPoint>) override { return nullptr; }
-};
-
-// The sample's longest lesson, its records repeated until there are n.
-QString sampleLesson(int n)
-{
-    tk::RichTextStore store;
-    if (!store.loadFile(tk::appPath(QStringLiteral("\\Book\\新英语900句\\5.dat"))))
-        return {};
-    const QStringList records = lesson::SplitLessonText(store.text());
-    if (records.isEmpty())
-        return {};
-    QStringList out;
-    for (int i = 0; i < n; ++i)
-        out << records[i % records.size()];
-    return lesson::JoinLessonText(out);
-}
-
-// The window, started on the sample folder (it only reads there) and shown, with the lesson
-// of the run's size built into it and the view of the mode on screen.
-struct Window {
-    SilentModalHost modal;
-    tk::ModalHost *previousModal = &tk::modalHost();
-    media::FakeEngines engines;
-    std::unique_ptr<Form1> form;
-    bool ready = false;
-
-    Window(benchmark::State &state, int mode)
+// The window with the view of the mode on screen.
+struct Window : bench::SampleWindow {
+    Window(benchmark::State &state, int mode) : SampleWindow(state, mode)
     {
-        tk::setModalHost(&modal);
-        form = std::make_unique<Form1>();
-        form->load();
-        form->show();
-        form->LessonText = sampleLesson(static_cast<int>(state.range(0)));
-        if (form->LessonText.isEmpty()) {
-            state.SkipWithError("the sample folder has no lesson 5 of 新英语900句");
+        if (!ready)
             return;
-        }
-        form->BuildLessonElements();
-        form->TabImage_Click(mode);
         const tk::Control &view = mode == LearnMode::FullText ? static_cast<tk::Control &>(form->AllWordMainPicture)
                                                                : form->MainPicture;
         if (!view.isEffectivelyVisible()) {
             state.SkipWithError("the view is not on screen");
-            return;
+            ready = false;
         }
-        state.SetComplexityN(state.range(0));
-        ready = true;
-    }
-    ~Window()
-    {
-        form.reset();
-        tk::setModalHost(previousModal);
     }
 };
 
