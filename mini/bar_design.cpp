@@ -5,6 +5,8 @@
 #include "artwork/artwork.h"
 #include "core/mini_books.h"
 #include "media/engines.h"
+#include "mini/design_look.h"
+#include "mini/settings_window.h"
 #include "toolkit/design.h"
 
 #include <QPoint>
@@ -12,20 +14,16 @@
 
 namespace mini {
 
+using namespace design;
+
 namespace {
 
-constexpr int kBarColor = tk::RGB(128, 128, 192);
-constexpr int kGrey = tk::RGB(173, 173, 173);
-constexpr int kWhite = tk::RGB(255, 255, 255);
 constexpr double kDesignWidth = 17400;
 constexpr double kDesignHeight = 1290;
 
-const tk::FontSpec kEnglishFont{QStringLiteral("Times New Roman"), 14.25};
-const tk::FontSpec kChineseFont{QStringLiteral("新宋体"), 10.5};
-const tk::FontSpec kPanelFont{QStringLiteral("新宋体"), 9};
+} // namespace
 
-// A label that sizes itself to its caption and lets the bar's colour show through.
-void textLabel(tk::Label &l, tk::Container &in, const tk::FontSpec &font)
+void design::textLabel(tk::Label &l, tk::Container &in, const tk::FontSpec &font)
 {
     l.setContainer(&in);
     l.setFont(font);
@@ -33,12 +31,30 @@ void textLabel(tk::Label &l, tk::Container &in, const tk::FontSpec &font)
     l.setAutoSize(true);
 }
 
-QPixmap checkPicture(bool ticked)
+QPixmap design::checkPicture(bool ticked)
 {
     return tk::art::picture(ticked ? QStringLiteral("check.1") : QStringLiteral("check.0"));
 }
 
-} // namespace
+void design::pictureCheck(const PictureCheck &c, tk::Container &in, double left, double top, const QString &caption,
+                          const QString &boxCaption, bool ticked)
+{
+    c.box.setContainer(&in);
+    c.box.setCaptionText(boxCaption);
+    c.box.move(left + 70, top, 2585, 225);
+    c.box.setValue(ticked ? tk::CheckBox::Checked : tk::CheckBox::Unchecked);
+    c.frame.setContainer(&in);
+    c.frame.setBorderStyle(0);
+    c.frame.move(left, top, 2655, 225);
+    c.frame.zOrder(0);
+    textLabel(c.caption, c.frame, kPanelFont);
+    c.caption.setBackStyle(1);
+    c.caption.setCaption(caption);
+    c.caption.move(0, 0, c.caption.width(), c.caption.height());
+    c.picture.setContainer(&c.frame);
+    c.picture.setPicture(checkPicture(ticked));
+    c.picture.move(15, 15, c.picture.width(), c.picture.height());
+}
 
 VoiceFormWindow::VoiceFormWindow()
 {
@@ -71,13 +87,19 @@ Form1::Form1()
     MMControl2 = media::createMciDevice();
 
     DesignHiddenControls();
+    DesignTabs();
     DesignPage();
+    DesignFullText();
+    DesignReadAfter();
+    DesignTyping();
     DesignBar();
     DesignMenu();
 
-    const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {
-        {&Timer1, &Form1::Timer1_Timer}, {&Timer2, &Form1::Timer2_Timer}, {&Timer3, &Form1::Timer3_Timer}};
-    const char *names[] = {"Timer1", "Timer2", "Timer3"};
+    const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {{&Timer1, &Form1::Timer1_Timer},
+                                                                {&Timer2, &Form1::Timer2_Timer},
+                                                                {&Timer3, &Form1::Timer3_Timer},
+                                                                {&RecordLimit, &Form1::RecordLimit_Timer}};
+    const char *names[] = {"Timer1", "Timer2", "Timer3", "RecordLimit"};
     int i = 0;
     for (const auto &[timer, handler] : timers) {
         timer->setName(QString::fromLatin1(names[i++]));
@@ -88,8 +110,9 @@ Form1::Form1()
 Form1::~Form1()
 {
     // The poll and the pause must not tick into a window that is going.
-    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3})
+    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3, &RecordLimit})
         t->setEnabled(false);
+    MMControl1->done = nullptr;
 }
 
 void Form1::DesignBar()
@@ -134,12 +157,11 @@ void Form1::DesignBar()
 void Form1::DesignHiddenControls()
 {
     // The sentence steps and the lesson status.
-    for (tk::Control *c :
-         std::initializer_list<tk::Control *>{&Frame5, &Frame1, &Frame7, &Frame8, &Frame4, &Frame2, &Frame3, &Frame10})
-        c->setContainer(this);
-    for (tk::Frame *f : {&Frame5, &Frame1, &Frame7, &Frame8, &Frame4, &Frame2, &Frame3, &Frame10})
+    for (tk::Frame *f : {&Frame5, &Frame1, &Frame4, &Frame2}) {
+        f->setContainer(this);
         f->setBorderStyle(0);
-    for (tk::CommandButton *b : {&Command3, &Command2, &Command1, &Command4})
+    }
+    for (tk::CommandButton *b : {&Command3, &Command2, &Command1, &Command4, &Command5})
         b->setContainer(&Frame5);
     tk::applyPlaces({
         {&Frame5, 2490, 7845, 7275, 455},
@@ -147,20 +169,19 @@ void Form1::DesignHiddenControls()
         {&Command2, 1455, 30, 1335, 345, "上一句(&P)", "快捷键：PageUp"},
         {&Command1, 2820, 30, 1335, 345, "下一句(&N)", "快捷键：PageDown"},
         {&Command4, 4275, 30, 1335, 345, "朗读(&R)", "快捷键：F8"},
-        {&Frame1, 2610, 8475, 4800, 285},
-        {&Frame7, 2520, 8505, 2655, 225},
-        {&Frame8, 2610, 11445, 2655, 225},
+        {&Command5, 5640, 30, 1335, 345, "提示(&H)", "快捷键：F9"},
+        // Beside the English switch rather than under it, so that both can be read.
+        {&Frame1, 5310, 8475, 4800, 285},
         {&Frame4, 6450, 13545, 4800, 285},
         {&Frame2, 11910, 7815, 4200, 375},
-        {&Frame3, 2490, 7845, 7275, 455},
         {&Image21, 1140, 13170, 255, 270},
-        {&Text2, 2700, 14955, 9000, 375},
         {&Text1, 2700, 15495, 9000, 375},
     });
     Command3.events().click = [this](int) { Command3_Click(); };
     Command2.events().click = [this](int) { Command2_Click(); };
     Command1.events().click = [this](int) { Command1_Click(); };
     Command4.events().click = [this](int) { Command4_Click(); };
+    Command5.events().click = [this](int) { Command5_Click(); };
 
     Label7[0].setContainer(this);
     Label7[0].setVisible(false);
@@ -183,30 +204,11 @@ void Form1::DesignHiddenControls()
         l->move(1290, 15, l->width(), l->height());
     }
 
-    // The two show switches: a picture check over its check box.
-    const struct {
-        tk::Label *label;
-        tk::Image *picture;
-        tk::CheckBox *box;
-        tk::Frame *frame;
-        const char *caption;
-        const char *boxCaption;
-    } switches[] = {
-        {&Label21, &Image10, &Check1, &Frame7, "   显示英文句子", "句子英文提示"},
-        {&Label22, &Image11, &Check2, &Frame8, "    显示中文句子", "句子中文提示"},
-    };
-    for (const auto &s : switches) {
-        s.box->setContainer(s.frame);
-        s.box->setCaptionText(QString::fromUtf8(s.boxCaption));
-        s.box->move(0, 0, 2655, 225);
-        s.box->setValue(tk::CheckBox::Checked);
-        textLabel(*s.label, *s.frame, kPanelFont);
-        s.label->setBackStyle(1);
-        s.label->setCaption(QString::fromUtf8(s.caption));
-        s.picture->setContainer(s.frame);
-        s.picture->setPicture(checkPicture(true));
-        s.picture->move(15, 15, s.picture->width(), s.picture->height());
-    }
+    // The two show switches.
+    pictureCheck({Frame7, Label21, Image10, Check1}, *this, 2520, 8505, QStringLiteral("   显示英文句子"),
+                 QStringLiteral("句子英文提示"), true);
+    pictureCheck({Frame8, Label22, Image11, Check2}, *this, 2610, 11445, QStringLiteral("    显示中文句子"),
+                 QStringLiteral("句子中文提示"), true);
     Check1.events().click = [this](int) { Check1_Click(); };
     Check2.events().click = [this](int) { Check2_Click(); };
     Label21.events().click = [this](int) { Label21_Click(); };
@@ -238,7 +240,8 @@ void Form1::DesignHiddenControls()
         options[i]->setContainer(&Frame4);
         options[i]->setCaptionText(QString::fromUtf8(optionCaptions[i]));
         options[i]->move(1200 + i * 1000, 0, 900, 255);
-        options[i]->zOrder(1);
+        // The options hold the choice; the learner sees and clicks the marks over them.
+        options[i]->setVisible(false);
     }
     Option2.setValue(true);
     Label20.events().click = tk::handler(this, &Form1::Label20_Click);
@@ -248,7 +251,6 @@ void Form1::DesignHiddenControls()
     Image21.setContainer(this);
     Image21.setMousePointer(tk::HandPointer);
     Image21.events().click = [this](int) { Image21_Click(); };
-    Text2.setContainer(this);
     Text1.setContainer(this);
     Text1.setVisible(false);
 
@@ -266,83 +268,21 @@ void Form1::DesignHiddenControls()
     Combo3.setCaptionText(QStringLiteral("0"));
     Combo2.events().click = [this](int) { Combo2_Click(); };
     Combo3.events().click = [this](int) { Combo3_Click(); };
-    Combo6.setContainer(&Frame3);
-    Combo6.move(5000, 30, 2000, 300);
-    Frame3.setVisible(false);
 
     // The lesson.
     Combo1.setContainer(this);
-    Combo1.move(2700, 16035, 3000, 300);
+    Combo1.move(2700, 17400, 3000, 300);
     for (const QString &book : miniBooks())
         Combo1.addItem(book);
     Combo1.events().click = [this](int) { Combo1_Click(); };
     List1.setContainer(this);
-    List1.move(6000, 16035, 3000, 1500);
+    List1.move(6000, 17400, 3000, 1500);
     List1.events().mouseUp = tk::handler(this, &Form1::List1_MouseUp);
     List1.events().mouseMove = [this](int, int, int, double, double) { Form1_MouseMove(0, 0, 0, 0); };
     Command22.setContainer(this);
-    Command22.move(9300, 16035, 1335, 345);
+    Command22.move(9300, 17400, 1335, 345);
     Command22.setVisible(false);
     Command22.events().click = [this](int) { Command22_Click(); };
-
-    // The mode tabs, their frames and the panel box.
-    Label14[0].setContainer(this);
-    Label14[0].setVisible(false);
-    Label14[0].setBackStyle(0);
-    for (int i = 1; i <= 5; ++i) {
-        Label14.load(i);
-        Label14[i].move(270 + (i - 1) * 915, 13215, 900, 825);
-        Label14[i].setVisible(true);
-    }
-    Label14[1].setEnabled(false);
-    for (tk::Line *l : {&Line4, &Line5, &Line6, &Line7, &Line28, &Line29, &Line30, &Line31})
-        l->setContainer(this);
-    for (tk::Line *l : {&Line4, &Line5, &Line28, &Line29})
-        l->setBorderColor(l == &Line4 || l == &Line5 ? kGrey : kWhite);
-    for (tk::Line *l : {&Line6, &Line7, &Line30, &Line31})
-        l->setBorderColor(l == &Line6 || l == &Line7 ? kWhite : kGrey);
-    for (tk::Line *l : {&Line28, &Line29, &Line30, &Line31})
-        l->setVisible(false);
-    Label7.load(6);
-    Label7[6].setBorderStyle(1);
-    Label7[6].move(7200, 9180, 13095, 9525);
-    Label7.load(12);
-    Label7.load(13);
-    textLabel(Label7[13], *this, kPanelFont);
-    Label7[13].move(2670, 7965, 0, 0);
-    Label7[13].setVisible(true);
-    Label7.events().mouseMove = [this](int, int, int, double, double) { Form1_MouseMove(0, 0, 0, 0); };
-    textLabel(Label13, *this, kPanelFont);
-    Label13.setCaption(QStringLiteral("录音音量调节>>"));
-    Label13.move(510, 10260, Label13.width(), Label13.height());
-    Label13.setVisible(false);
-
-    // The read-after panel; the backup engine shows its video here, out of sight.
-    Picture4.setContainer(this);
-    Picture4.setBorderStyle(0);
-    Picture4.setBackColor(tk::RGB(240, 240, 240));
-    Picture4.move(7230, 9210, 13065, 9405);
-    Picture4.setVisible(false);
-    Label7.load(11);
-    Label7[11].setContainer(&Picture4);
-    Label7[11].setBackStyle(0);
-    Label7[11].setBorderStyle(1);
-    Label7[11].move(120, 480, 12660, 8280);
-    Label7[11].setVisible(true);
-    textLabel(Label10, Picture4, {QStringLiteral("Times New Roman"), 21.75});
-    Label10.move(600, 1050, 0, 0);
-    textLabel(Label11, Picture4, kChineseFont);
-    // It takes the English line's width and grows downwards to its text.
-    Label11.setWordWrap(true);
-    Label11.move(660, 3330, 12000, 0);
-    Frame10.setContainer(&Picture4);
-    Frame10.move(70, 8970, 2655, 225);
-    Check4.setContainer(&Frame10);
-    Check4.setCaptionText(QStringLiteral("句子中文提示"));
-    Check4.move(70, 0, 2585, 225);
-    Image13.setContainer(&Frame10);
-    Image13.setPicture(checkPicture(false));
-    Image13.move(15, 15, Image13.width(), Image13.height());
 }
 
 void Form1::DesignPage()
@@ -357,9 +297,15 @@ void Form1::DesignPage()
     Picture2.setBackColor(kWhite);
     Picture2.move(0, 0, 13005, 8865);
     Picture2.events().mouseMove = [this](int, int, int, double, double) { Form1_MouseMove(0, 0, 0, 0); };
+    Picture2.events().click = [this](int) { Picture2_Click(); };
+    Picture5.events().click = [this](int) { Picture5_Click(); };
     VScroll1.setContainer(&Picture5);
     VScroll1.move(12690, 0, 315, 8865);
     VScroll1.setSmallChange(500);
+    // A long lesson's page is taller than a 16-bit range of twips.
+    VScroll1.setWideRange(true);
+    VScroll1.events().change = [this](int) { VScroll1_Change(); };
+    VScroll1.events().gotFocus = [this](int) { VScroll1_GotFocus(); };
 
     // The templates of the page's per-sentence elements.
     for (tk::Label *l : {&Label5[0], &Label6[0], &Label18[0], &Label12[0], &Label8[0], &Label17[0]}) {
@@ -393,6 +339,14 @@ void Form1::DesignPage()
     Image2[0].setPicture(tk::art::picture(QStringLiteral("icon.horn")));
     Image2[0].move(600, 0, Image2[0].width(), Image2[0].height());
     Image2[0].setVisible(false);
+    Image2[0].setMousePointer(tk::HandPointer);
+
+    Label6.events().click = [this](int i) { Label6_Click(i); };
+    Label6.events().mouseUp = tk::handler(this, &Form1::Label6_MouseUp);
+    Label8.events().mouseUp = tk::handler(this, &Form1::Label8_MouseUp);
+    Label17.events().mouseUp = tk::handler(this, &Form1::Label17_MouseUp);
+    Label18.events().mouseUp = tk::handler(this, &Form1::Label18_MouseUp);
+    Image2.events().mouseUp = tk::handler(this, &Form1::Image2_MouseUp);
 }
 
 void Form1::DesignMenu()
@@ -410,7 +364,7 @@ void Form1::DesignMenu()
         {&AR10, "AR10", "暂停", &Form1::ar10_click},
         {&AR7, "AR7", "-", nullptr},
         {&AR9, "AR9", "中文(&C)", &Form1::ar9_click},
-        {&AR5, "AR5", "选课/设置(&S)", nullptr},
+        {&AR5, "AR5", "选课/设置(&S)", &Form1::ar5_click},
         {&AR11, "AR11", "-", nullptr},
         {&BigFont, "BigFont", "放大字体", &Form1::BigFont_click},
         {&SmallFont, "SmallFont", "缩小字体", &Form1::smallfont_click},
@@ -437,8 +391,6 @@ void Form1::DesignMenu()
     NormalPlay.setChecked(true);
     SlowPlay.setChecked(true);
     AR9.setChecked(true);
-    // Book and lesson choice belong to the settings window, which the bar does not have yet.
-    AR5.setVisible(false);
 }
 
 } // namespace mini

@@ -4,6 +4,7 @@
 #include "mini/form1.h"
 
 #include "core/paths.h"
+#include "mini/settings_window.h"
 #include "toolkit/session.h"
 #include "toolkit/system.h"
 
@@ -52,6 +53,16 @@ void Form1::ar2_click()
 void Form1::ar3_click()
 {
     Command1_Click();
+}
+
+// Not modal: the bar reads on while the window is open.
+void Form1::ar5_click()
+{
+    if (!form2) {
+        form2 = std::make_unique<Form2>(*this);
+        form2->setOwner(this);
+    }
+    form2->open();
 }
 
 // ---- dragging ------------------------------------------------------------------------------
@@ -109,8 +120,10 @@ void Form1::exitBar()
     Exiting = true;
     Form1_Unload();
     // The run ends here: nothing of the lesson may tick on.
-    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3})
+    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3, &RecordLimit})
         t->setEnabled(false);
+    if (form2)
+        form2->unload();
     hide();
     VoiceForm.reset();
     if (QThread::currentThread()->loopLevel() > 0)
@@ -158,6 +171,8 @@ void Form1::Option1_Click()
 {
     if (ModeIndex == 1)
         Text2.setFocus();
+    else
+        Combo4.setFocus();
 }
 
 void Form1::Option2_Click()

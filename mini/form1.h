@@ -7,6 +7,7 @@
 #include "core/richtext.h"
 #include "media/mcidevice.h"
 #include "media/player.h"
+#include "media/soundplayer.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
 #include "toolkit/commandbutton.h"
@@ -20,6 +21,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/optionbutton.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/shape.h"
 #include "toolkit/textbox.h"
 #include "toolkit/timers.h"
 #include "toolkit/vscrollbar.h"
@@ -27,6 +29,8 @@
 #include <memory>
 
 namespace mini {
+
+class Form2;
 
 // The default engine's player window: made on the player's first use and never shown, so a
 // video recording is heard and not seen.
@@ -56,9 +60,10 @@ public:
 
     // ---- lesson loading (lesson_load.cpp) ----------------------------------------------------
     void loadlesson();
-    // The book becomes the bar's book and its titles fill the lesson list, lesson 1 selected;
-    // nothing is loaded. A name that is not one of the bar's books changes nothing.
-    void fwa(const QString &book);
+    // The book picked in the settings window becomes the bar's book; its titles fill the
+    // lesson list and the window's start and end lists, lesson 1 selected in each; nothing is
+    // loaded. A name that is not one of the bar's books changes nothing.
+    void fwa();
     void Timer3_Timer();
     void Combo1_Click();
     void List1_MouseUp(int Button, int Shift, double X, double Y);
@@ -79,6 +84,7 @@ public:
     void BigFont_click();
     void smallfont_click();
     void ar4_click();
+    void ar5_click();
     void Check1_Click();
     void Check2_Click();
     void Label21_Click();
@@ -117,13 +123,57 @@ public:
     void ar10_click();
     void NormalPlay_click();
     void SlowPlay_click();
-    void setnum(const QString &count);
-    void settime(const QString &pause);
+    // The settings window's read count and pause, taken over at once.
+    void setnum();
+    void settime();
     void Combo2_Click();
     void Combo3_Click();
 
-    // ---- modes (modes.cpp) ---------------------------------------------------------------------
+    // ---- modes and tabs (modes.cpp) ------------------------------------------------------------
     void cc();
+    void Label14_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Label14_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+    // ---- blind typing (blind_typing.cpp) -------------------------------------------------------
+    void Text2_KeyPress(int &KeyAscii);
+    void Command5_Click();
+
+    // ---- the full-text page (full_text.cpp) ----------------------------------------------------
+    void autoread();
+    void Command6_Click();
+    void Command7_Click();
+    void Check3_Click();
+    void Label23_Click();
+    void Label6_Click(int Index);
+    void Image2_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Picture2_Click();
+    void Picture5_Click();
+    void VScroll1_Change();
+    void VScroll1_GotFocus();
+    void Combo4_KeyDown(int &KeyCode, int Shift);
+
+    // ---- the recall views (recall.cpp) ---------------------------------------------------------
+    void Label17_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Label8_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Label18_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Label6_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Command16_Click();
+
+    // ---- the read-after view (read_after.cpp) --------------------------------------------------
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void MMControl1_Done();
+    void Check4_Click();
+    void Label24_Click();
+    void RecordLimit_Timer();
+    // The view compares in a loop: 循环对比 taken, 您的发音 offered.
+    bool loopComparing() const;
 
     // ---- the bar's visible elements ----------------------------------------------------------
     tk::Image Image24;                                                          // the title strip, a drag handle
@@ -139,6 +189,7 @@ public:
     tk::CommandButton Command2; // 上一句: enabled exactly while a previous sentence exists
     tk::CommandButton Command1; // 下一句: enabled exactly while a next sentence exists
     tk::CommandButton Command4; // 朗读
+    tk::CommandButton Command5; // 提示
     tk::Frame Frame1;
     tk::ControlArray<tk::Label> Label7{QStringLiteral("Label7")};
     tk::Label Label4; // the lesson's sentence count N
@@ -158,16 +209,25 @@ public:
     tk::OptionButton Option1;
     tk::OptionButton Option2;
     tk::OptionButton Option3;
-    tk::Image Image21; // the web link
-    tk::TextBox Text2; // the typing box
-    tk::TextBox Text1; // the current record
-    tk::Frame Frame2;  // the read count and pause in force
+    tk::Image Image21;       // the web link
+    tk::TextBox Text2{true}; // the typing box
+    tk::Shape Shape3;        // its frame
+    tk::TextBox Text1;       // the current record
+    tk::Frame Frame2;        // the read count and pause in force
     tk::Label readCountCaption;
     tk::Label readGapCaption;
     tk::ComboBox Combo2;
     tk::ComboBox Combo3;
-    tk::Frame Frame3;
-    tk::ComboBox Combo6; // the end lesson's title
+    tk::Frame Frame3;           // the full-text buttons
+    tk::CommandButton Command6; // start or stop the reading
+    tk::CommandButton Command7; // pause or continue it
+    tk::Frame chineseSwitch;    // the show-Chinese picture check
+    tk::Label Label23;
+    tk::Image Image12;
+    tk::CheckBox Check3;
+    tk::ComboBox Combo6;         // the end lesson's title
+    tk::ComboBox Combo4;         // the page's keyboard focus, its arrow keys scroll
+    tk::CommandButton Command16; // 重置 of the recall views
 
     // ---- below the visible part: the lesson ----------------------------------------------------
     tk::ComboBox Combo1;            // the book
@@ -181,12 +241,22 @@ public:
     // ---- below the visible part: the panels of the other views --------------------------------
     tk::Label Label13;
     tk::ControlArray<tk::Label> Label14{QStringLiteral("Label14")}; // the mode tabs 1 to 5
+    tk::ControlArray<tk::Image> Image1{QStringLiteral("Image1")};   // their icons
     tk::Line Line4, Line5, Line6, Line7;                            // the selection frame of the current tab
     tk::Line Line28, Line29, Line30, Line31;                        // the hover frame
-    tk::PictureBox Picture4; // the read-after panel, also the backup engine's display window
+    tk::PictureBox Picture4;     // the read-after panel, also the backup engine's display window
+    tk::CommandButton Command8;  // 录音
+    tk::CommandButton Command11; // 标准发音
+    tk::CommandButton Command12; // 您的发音: enabled once a recording exists
+    tk::CommandButton Command9;  // 循环对比: disabled while the loop compare runs
+    tk::CommandButton Command10; // 停止
+    tk::CommandButton Command15; // 首句
+    tk::CommandButton Command13; // 上一句
+    tk::CommandButton Command14; // 下一句
     tk::Label Label10;
     tk::Label Label11;
     tk::Frame Frame10;
+    tk::Label Label24;
     tk::Image Image13;
     tk::CheckBox Check4;
     tk::PictureBox Picture5; // the full-text page's viewport
@@ -205,9 +275,13 @@ public:
     std::unique_ptr<media::MciDevice> MMControl1; // the recorder
     std::unique_ptr<media::MciDevice> MMControl2; // the backup engine
     std::unique_ptr<VoiceFormWindow> VoiceForm;
-    tk::Timer Timer1{30}; // the sentence-end poll
-    tk::Timer Timer2{10}; // the pause after each reading
-    tk::Timer Timer3{10}; // a deferred lesson load, one shot
+    tk::Timer Timer1{30};         // the sentence-end poll
+    tk::Timer Timer2{10};         // the pause after each reading
+    tk::Timer Timer3{10};         // a deferred lesson load, one shot
+    tk::Timer RecordLimit{60000}; // a recording is kept to its first minute
+
+    // The settings window, made when it is first opened; hidden between two openings.
+    std::unique_ptr<Form2> form2;
 
     // ---- the pop-up menu ---------------------------------------------------------------------
     tk::Menu AR1;
@@ -240,7 +314,8 @@ public:
     QString VoiceEngine; // Set.dat field 34 as read
     QString VoiceFile;
     double VoicePosition = 0;
-    int RecStartPos = 0; // the "*" before and after the current record
+    int AllReadIndex = 0; // the page sentence the full-text reading last started
+    int RecStartPos = 0;  // the "*" before and after the current record
     int RecEndPos = 0;
     float DragX = 0;
     float DragY = 0;
@@ -254,6 +329,10 @@ private:
     void DesignHiddenControls();
     void DesignPage();
     void DesignMenu();
+    void DesignTabs();
+    void DesignFullText();
+    void DesignReadAfter();
+    void DesignTyping();
     // The titles of the book list text into List1, in order; nothing is selected.
     void FillLessonList();
     // The page's per-sentence elements of the lesson text, and its scroll range.
@@ -277,8 +356,32 @@ private:
     bool stepFonts(double points);
     // The close box and 退出: mnset.dat written once, the player window gone, the run ended.
     void exitBar();
+    // The bar's read count and pause in force, stored as the mode's own in modes 1 and 2.
+    void takeReadCount(const QString &count);
+    void takePause(const QString &pause);
+    // The four lines framing a tab.
+    static void frameTab(tk::Line &top, tk::Line &left, tk::Line &bottom, tk::Line &right, const tk::Label &tab);
+    // The page's colouring for modes 2 to 4.
+    void pagePass();
+    // The times of page sentence i in the engine's unit, and its play from its start.
+    void playPageSentence(int i);
+    // Only the sentence being read carries its underline.
+    void hideUnderlines();
+    void showUnderline(int i);
+    // The full-text reading off: its two buttons back to their idle captions.
+    void resetFullTextButtons();
+    void playSound(const QString &fileName);
+    // A picture check's caption clicked: its box toggled, and its picture with it.
+    static void toggleSwitch(tk::CheckBox &box, tk::Image &picture);
+    // The recorder on the program folder's Recorder.wav, closed first.
+    void openRecorder();
+    // The read-after view's recording ends, and with it the loop compare.
+    void endRecording();
 
     bool VoiceWasPlaying = false; // the recording was heard playing since the last play
+    bool LoopHeld = false;        // 暂停 came during the pause after a reading: the loop waits
+    int ShownUnderline = 0;       // the page sentence whose underline shows, 0 for none
+    std::unique_ptr<media::SoundPlayer> InterfaceSound;
     bool Loading = false;
     bool LoadAgain = false;
     bool Exiting = false;

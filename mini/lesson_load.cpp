@@ -10,9 +10,13 @@
 #include "core/paths.h"
 #include "core/recording.h"
 #include "core/values.h"
+#include "mini/settings_window.h"
 #include "toolkit/modal.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
 
 namespace mini {
 
@@ -39,14 +43,28 @@ void Form1::FillLessonList()
         List1.addItem(title);
 }
 
-void Form1::fwa(const QString &book)
+void Form1::fwa()
 {
+    if (!form2)
+        return;
+    const QString book = form2->Combo1.text();
     if (!isMiniBook(book))
         return;
     Combo1.setText(book);
     RichTextBox2.loadFile(tk::appPath(miniBookListPath(book)));
-    FillLessonList();
-    List1.setListIndex(List1.listCount() > 0 ? 0 : -1);
+    List1.clear();
+    form2->Combo2.clear();
+    form2->Combo5.clear();
+    for (const QString &title : ParseBookList(RichTextBox2.text())) {
+        List1.addItem(title);
+        form2->Combo2.addItem(title);
+        form2->Combo5.addItem(title);
+    }
+    if (List1.listCount() == 0)
+        return;
+    List1.setListIndex(0);
+    form2->Combo2.setListIndex(0);
+    form2->Combo5.setListIndex(0);
 }
 
 void Form1::Combo1_Click()
@@ -150,6 +168,7 @@ void Form1::BuildPage()
     Image2.unloadAll();
     Label17.unloadAll();
     Label18.unloadAll();
+    ShownUnderline = 0;
 
     const QString text = RichTextBox1.text();
     const int count = std::min(lessonSentenceCount(text), tk::ControlArray<tk::Label>::kMaxIndex);
@@ -167,7 +186,10 @@ void Form1::BuildPage()
 
         Label6.load(i);
         tk::Label &english = Label6[i];
-        english.setCaption(lesson::TrimSpaces(lesson::EnglishPartOf(record)));
+        // The sentence as the learner reads it, as on the bar: each token's text, without the
+        // separators and look-up words the lesson file keeps around them.
+        const BarSentence sentence = barSentenceOf(record);
+        english.setCaption(sentence.english);
         english.setTop(bottom + 115);
         fitPageLine(english, Label6[0], W);
         english.setVisible(true);
@@ -191,7 +213,7 @@ void Form1::BuildPage()
 
         Label8.load(i);
         tk::Label &chinese = Label8[i];
-        chinese.setCaption(lesson::TrimSpaces(lesson::ParseSenRecord(record).ChinesePart));
+        chinese.setCaption(sentence.chinese);
         chinese.setTop(englishBottom + 115);
         fitPageLine(chinese, Label8[0], W);
         chinese.setVisible(true);
@@ -204,12 +226,10 @@ void Form1::BuildPage()
         Picture2.setHeight(bottom + 130);
     }
 
-    // The scroll range is a 16-bit value: a page whose excess does not fit keeps the last one.
     VScroll1.setEnabled(true);
     VScroll1.setMin(0);
     const long long max = tk::roundHalfEven(Picture2.height() - Picture5.height());
-    if (max >= -32768 && max <= 32767)
-        VScroll1.setMax(static_cast<int>(max));
+    VScroll1.setMax(static_cast<int>(std::clamp<long long>(max, INT_MIN, INT_MAX)));
     VScroll1.setValue(0);
     if (VScroll1.max() < 1)
         VScroll1.setEnabled(false);

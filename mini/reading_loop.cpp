@@ -9,6 +9,7 @@
 #include "core/mini_loop.h"
 #include "core/mnset_record.h"
 #include "core/values.h"
+#include "mini/settings_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ constexpr int kNearEndPollMs = 5;
 
 void Form1::startReading()
 {
+    LoopHeld = false;
     Timer1.setInterval(kPollMs);
     Timer1.setEnabled(true);
     Timer2.setEnabled(false);
@@ -72,41 +74,60 @@ void Form1::Timer1_Timer()
     VoicePause();
     ++CurrentReadCount;
     Timer2.setEnabled(true);
+    // The loop compare answers each standard reading with the learner's own; a recorder that
+    // is recording is left to record.
+    if (ModeIndex == 5 && loopComparing() && MMControl1->mode() != media::MciDevice::Mode::Recording) {
+        MMControl1->setFrom(0);
+        MMControl1->command(QStringLiteral("play"));
+    }
 }
 
 void Form1::Timer2_Timer()
 {
     Timer2.setEnabled(false);
     const int readCount = tk::CInt(tk::Val(Combo2.text()));
-    switch (repeatStep(CurrentReadCount, readCount, Command1.enabled())) {
-    case RepeatStep::ReadAgain:
+    const RepeatStep step = repeatStep(CurrentReadCount, readCount, Command1.enabled());
+    if (step == RepeatStep::ReadAgain) {
         startReading();
-        break;
-    case RepeatStep::NextSentence:
+        return;
+    }
+    // The full-text reading goes on down its page; the bar's own sentence stays.
+    if (Command6.caption() == QStringLiteral(" 停止朗读(&S)")) {
+        autoread();
+        return;
+    }
+    if (step == RepeatStep::NextSentence) {
         Command1_Click();
-        break;
-    case RepeatStep::NextLesson: {
-        const bool endLesson = mnsetTitle(List1.text()) == mnsetTitle(Combo6.text());
-        const int next = nextLessonIndex(List1.listIndex(), List1.listCount(), endLesson, HN);
-        if (next < 0)
-            break;
-        List1.setListIndex(next);
-        loadlesson();
-        break;
+        return;
     }
-    }
+    const bool endLesson = mnsetTitle(List1.text()) == mnsetTitle(Combo6.text());
+    const int next = nextLessonIndex(List1.listIndex(), List1.listCount(), endLesson, HN);
+    if (next < 0)
+        return;
+    List1.setListIndex(next);
+    loadlesson();
 }
 
 void Form1::ar10_click()
 {
     if (AR10.caption() == QStringLiteral("暂停")) {
         AR10.setCaption(QStringLiteral("继续"));
-        // A pause already running still ends in the repeat step.
         Timer1.setEnabled(false);
         VoicePause();
+        // Paused between two readings, the loop waits there until 继续.
+        if (Timer2.enabled()) {
+            Timer2.setEnabled(false);
+            LoopHeld = true;
+        }
         return;
     }
     AR10.setCaption(QStringLiteral("暂停"));
+    if (LoopHeld) {
+        // The wait goes on where it was held: the reading before it has been counted already.
+        LoopHeld = false;
+        Timer2.setEnabled(true);
+        return;
+    }
     Timer1.setInterval(kPollMs);
     Timer1.setEnabled(true);
     Timer2.setEnabled(false);
@@ -133,7 +154,7 @@ void Form1::SlowPlay_click()
     setPlayRate(false);
 }
 
-void Form1::setnum(const QString &count)
+void Form1::takeReadCount(const QString &count)
 {
     Combo2.setText(count);
     CurrentReadCount = 0;
@@ -143,7 +164,7 @@ void Form1::setnum(const QString &count)
         AllReadCount = tk::CInt(tk::Val(count));
 }
 
-void Form1::settime(const QString &pause)
+void Form1::takePause(const QString &pause)
 {
     Combo3.setText(pause);
     if (ModeIndex == 1)
@@ -153,18 +174,34 @@ void Form1::settime(const QString &pause)
     Timer2.setInterval(pauseInterval(Combo3.text()));
 }
 
+void Form1::setnum()
+{
+    if (form2)
+        takeReadCount(form2->Combo3.text());
+}
+
+void Form1::settime()
+{
+    if (form2)
+        takePause(form2->Combo4.text());
+}
+
 void Form1::Combo2_Click()
 {
-    setnum(Combo2.text());
+    takeReadCount(Combo2.text());
     if (ModeIndex == 1)
         Text2.setFocus();
+    else
+        Combo4.setFocus();
 }
 
 void Form1::Combo3_Click()
 {
-    settime(Combo3.text());
+    takePause(Combo3.text());
     if (ModeIndex == 1)
         Text2.setFocus();
+    else
+        Combo4.setFocus();
 }
 
 } // namespace mini

@@ -99,12 +99,14 @@ void Form1::setPreviousEnabled(bool on)
 {
     Command2.setEnabled(on);
     AR2.setEnabled(on);
+    Command13.setEnabled(on);
 }
 
 void Form1::setNextEnabled(bool on)
 {
     Command1.setEnabled(on);
     AR3.setEnabled(on);
+    Command14.setEnabled(on);
 }
 
 void Form1::readIfStudying()
@@ -181,6 +183,9 @@ void Form1::Form1_KeyDown(int &KeyCode, int)
     case tk::vk::F1 + 7: // F8
         Command4_Click();
         break;
+    case tk::vk::F1 + 8: // F9
+        Command5_Click();
+        break;
     default:
         break;
     }
@@ -199,6 +204,9 @@ void Form1::ar9_click()
 
 void Form1::Check2_Click()
 {
+    // The menu's mark follows the switch whichever way it was changed, so the two always agree
+    // with what the bar shows.
+    AR9.setChecked(Check2.value() == tk::CheckBox::Checked);
     if (Check2.value() == tk::CheckBox::Checked) {
         Label1.setTop(405);
         setHeight(Label2.top() + Label2.height() + 110);
@@ -215,16 +223,12 @@ void Form1::Check1_Click()
     Label1.setVisible(Check1.value() == tk::CheckBox::Checked);
 }
 
-namespace {
-
-void toggleSwitch(tk::CheckBox &box, tk::Image &picture)
+void Form1::toggleSwitch(tk::CheckBox &box, tk::Image &picture)
 {
     const bool on = box.value() != tk::CheckBox::Checked;
     picture.loadPicture(tk::appPath(on ? QStringLiteral("\\bitmap\\1.jpg") : QStringLiteral("\\bitmap\\0.jpg")));
     box.setValue(on ? tk::CheckBox::Checked : tk::CheckBox::Unchecked);
 }
-
-} // namespace
 
 void Form1::Label21_Click()
 {

@@ -1,6 +1,7 @@
 #include "toolkit/vscrollbar.h"
 
 #include <QScrollBar>
+
 #include <algorithm>
 
 namespace tk {
@@ -67,7 +68,7 @@ void VScrollBar::setValue(int v)
 
 bool VScrollBar::setMin(int v)
 {
-    if (!fitsInt16(v))
+    if (!wideRange_ && !fitsInt16(v))
         return false;
     min_ = v;
     applyRange();
@@ -77,7 +78,7 @@ bool VScrollBar::setMin(int v)
 
 bool VScrollBar::setMax(int v)
 {
-    if (!fitsInt16(v))
+    if (!wideRange_ && !fitsInt16(v))
         return false;
     max_ = v;
     applyRange();
@@ -137,6 +138,7 @@ void VScrollBar::copyPropertiesFrom(const Control &other)
     value_ = reported_ = o->value_;
     smallChange_ = o->smallChange_;
     largeChange_ = o->largeChange_;
+    wideRange_ = o->wideRange_;
     applyRange();
 }
 

@@ -2,7 +2,8 @@
 // turns the bar round.
 //
 // Values are 16-bit whole numbers as on the platform: Min, Max, SmallChange and LargeChange
-// outside their range are refused (false, nothing changes). Value is clamped into Min..Max.
+// outside their range are refused (false, nothing changes). A bar with WideRange on takes any
+// int for Min and Max, for a page taller than 32767 twips. Value is clamped into Min..Max.
 // Change is raised once for every change of Value: by code, by the arrows, the track, the
 // keys, the wheel, and at the end of a thumb drag; Scroll is raised while the thumb is
 // dragged. Moving Min or Max past Value brings Value along and raises Change.
@@ -23,6 +24,8 @@ public:
     bool setMin(int v);
     int max() const { return max_; }
     bool setMax(int v);
+    bool wideRange() const { return wideRange_; }
+    void setWideRange(bool on) { wideRange_ = on; }
     int value() const { return value_; }
     void setValue(int v);
     int smallChange() const { return smallChange_; }
@@ -49,6 +52,7 @@ private:
     int smallChange_ = 1;
     int largeChange_ = 1;
     int quiet_ = 0;
+    bool wideRange_ = false;
 };
 
 } // namespace tk

@@ -34,8 +34,8 @@ void BM_MiniBarPauseLateness(benchmark::State &state)
             return;
         }
         // One reading a sentence, straight on.
-        f.setnum(QStringLiteral("1"));
-        f.settime(QStringLiteral("0"));
+        f.Combo2.setListIndex(1);
+        f.Combo3.setListIndex(0);
 
         const auto alreadyReading = [] {};
         bench::watchPauses(f.Timer1, f.SenEnd, f.VoicePosition, sentences, alreadyReading, lateMs);

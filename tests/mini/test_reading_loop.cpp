@@ -90,19 +90,26 @@ TEST_P(EachEngine, TheLoopsStatesAndTheCommandsBetweenThem)
     EXPECT_EQ(f.CurrentReadCount, 1);
     EXPECT_FALSE(playing(f));
 
-    // Paused during the pause: the pause still ends in the repeat step.
+    // Paused during the pause: the loop waits there, however long, until 继续.
+    clock().advance(500);
     f.ar10_click();
     EXPECT_EQ(f.AR10.caption(), S("继续"));
-    EXPECT_EQ(stateOf(f), LoopState::PausedInPause);
+    EXPECT_EQ(stateOf(f), LoopState::Paused);
+    clock().advance(10000);
+    EXPECT_EQ(stateOf(f), LoopState::Paused);
+    EXPECT_FALSE(playing(f));
+    EXPECT_EQ(f.Label3.caption(), S("1"));
+    EXPECT_EQ(f.CurrentReadCount, 1);
+
+    // 继续 resumes the pause, which then ends in the repeat step: the second reading.
+    f.ar10_click();
+    EXPECT_EQ(f.AR10.caption(), S("暂停"));
+    EXPECT_EQ(stateOf(f), LoopState::Pause);
+    EXPECT_FALSE(playing(f));
     clock().advance(2010);
     EXPECT_EQ(stateOf(f), LoopState::Reading);
     EXPECT_TRUE(playing(f));
-    EXPECT_EQ(f.AR10.caption(), S("继续"));
-
-    // 继续 puts the caption back; the reading goes on.
-    f.ar10_click();
-    EXPECT_EQ(f.AR10.caption(), S("暂停"));
-    EXPECT_EQ(stateOf(f), LoopState::Reading);
+    EXPECT_EQ(f.CurrentReadCount, 1);
 
     // Paused while reading, then continued where it stood.
     clock().advance(300);
@@ -149,7 +156,7 @@ TEST_P(EachEngine, ChangingTheCountDuringTheRepeatsStartsTheCountAgain)
     folder.writeGbk(kMnset, minitest::mnset({{4, S("2")}, {5, S("1")}}));
     mini::Form1 &f = start(GetParam());
     clock().advance(2500); // the second reading is on
-    f.setnum(S("1"));
+    f.Combo2.setListIndex(1); // the bar's own list: "1"
     EXPECT_EQ(f.SenReadCount, 1);
     EXPECT_EQ(f.CurrentReadCount, 0);
     Trace t(*this, f);
@@ -157,7 +164,7 @@ TEST_P(EachEngine, ChangingTheCountDuringTheRepeatsStartsTheCountAgain)
     // The reading in progress counts: after it the next sentence.
     EXPECT_EQ(t.events, QStringList({S("play 1.1 from 0.99 @0"), S("stop at 1.5 @510"), S("play 1.2 from 2 @1520"),
                                      S("stop at 3 @2520")}));
-    f.settime(S("3"));
+    f.Combo3.setListIndex(3); // "3"
     EXPECT_EQ(f.SenReadGap, 3);
     EXPECT_EQ(f.Timer2.interval(), 3010);
 }

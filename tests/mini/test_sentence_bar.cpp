@@ -179,6 +179,21 @@ TEST_F(BarTest, TheChineseSwitch)
     EXPECT_GE(f.width(), 2500);
     f.Label21_Click();
     EXPECT_TRUE(f.Label1.visible());
+
+    // The switch's own caption and the menu item agree, whichever of them was used.
+    f.Label22_Click();
+    EXPECT_EQ(f.Check2.value(), 0);
+    EXPECT_FALSE(f.Label2.visible());
+    EXPECT_FALSE(f.AR9.checked());
+    modal().chooseItem(S("AR9"));
+    f.Form1_MouseDown(tk::RightButton, 0, 10, 10);
+    EXPECT_FALSE(modal().last().isChecked(S("AR9"))) << "the menu offered the line as hidden";
+    EXPECT_EQ(f.Check2.value(), 1);
+    EXPECT_TRUE(f.Label2.visible());
+    f.Label22_Click();
+    f.Label22_Click();
+    EXPECT_TRUE(f.AR9.checked());
+    EXPECT_TRUE(f.Label2.visible());
 }
 
 TEST_F(BarTest, FontStepsStopBeforeNothingIsLeft)
@@ -210,7 +225,8 @@ TEST_F(BarTest, ThePopUpMenuOpensOnTheLinesAndTheBackgroundOnly)
     const auto &menu = modal().last(harness::ScriptedModalHost::Kind::PopupMenu);
     EXPECT_EQ(menu.captions(),
               QStringList({S("上一句(&B)"), S("下一句(&N)"), S("朗读(&R)"), S("播放速度"), S("暂停"), S("-"),
-                           S("中文(&C)"), S("-"), S("放大字体"), S("缩小字体"), S("-"), S("退出(&E)")}));
+                           S("中文(&C)"), S("选课/设置(&S)"), S("-"), S("放大字体"), S("缩小字体"), S("-"),
+                           S("退出(&E)")}));
     EXPECT_TRUE(menu.isChecked(S("AR9")));
     EXPECT_TRUE(menu.isChecked(S("NormalPlay")));
     EXPECT_FALSE(menu.isChecked(S("SlowPlay")));

@@ -181,7 +181,7 @@ TEST_F(MiniTest, TheEndOfTheSessionClosesTheBarAndWritesTheSettings)
         SCOPED_TRACE(sig);
         mini::Form1 &f = start();
         f.WatchSessionEnd();
-        f.setnum(S("4"));
+        f.Combo2.setListIndex(4);
         folder.remove(kMnset);
         ::raise(sig);
         for (int i = 0; i < 50 && f.visible(); ++i)

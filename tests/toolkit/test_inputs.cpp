@@ -503,6 +503,15 @@ TEST_F(Inputs, ScrollValuesAreClampedIntoTheRangeEitherWayRound)
     EXPECT_FALSE(bar.setLargeChange(40000));
     EXPECT_EQ(bar.min(), 0);
     EXPECT_EQ(bar.smallChange(), 1);
+    EXPECT_FALSE(bar.setMax(40000));
+
+    // A wide bar scrolls a page taller than the 16-bit range.
+    tk::VScrollBar wide;
+    wide.setWideRange(true);
+    ASSERT_TRUE(wide.setMax(400000));
+    wide.setValue(350000);
+    EXPECT_EQ(wide.value(), 350000);
+    EXPECT_EQ(static_cast<QScrollBar *>(wide.widget())->value(), 350000);
 }
 
 TEST_F(Inputs, ScrollBarRaisesScrollWhileDraggedAndChangeOnceAtTheEnd)
