@@ -7,9 +7,10 @@
 // pause 0, end lesson 第3课, start lesson 第1课.
 #pragma once
 
+#include "mini/form1.h"
+
 #include "artwork/artwork.h"
 #include "media/fakes.h"
-#include "mini/form1.h"
 #include "tests/harness/environment.h"
 #include "tests/harness/lesson_files.h"
 #include "tests/harness/play_trace.h"
@@ -84,6 +85,20 @@ protected:
         form = std::make_unique<mini::Form1>();
         form->load();
         return *form;
+    }
+
+    // The bar started with the loop idle (read count 0, the first reading stopped) on lesson
+    // n; more fields of the saved settings may be given.
+    mini::Form1 &startIdle(int lesson = 1, QMap<int, QString> fields = {}, Engine e = Engine::Default)
+    {
+        fields.insert(1, QString::number(lesson - 1));
+        if (!fields.contains(4))
+            fields.insert(4, S("0"));
+        folder.writeGbk(QStringLiteral("SETTING/mnset.dat"), mnset(fields));
+        mini::Form1 &f = start(e);
+        f.Timer1.setEnabled(false);
+        f.VoicePause();
+        return f;
     }
 
     QString recording(int lesson) const

@@ -155,7 +155,7 @@ TEST_P(EachEngine, ChangingTheCountDuringTheRepeatsStartsTheCountAgain)
 {
     folder.writeGbk(kMnset, minitest::mnset({{4, S("2")}, {5, S("1")}}));
     mini::Form1 &f = start(GetParam());
-    clock().advance(2500); // the second reading is on
+    clock().advance(2500);    // the second reading is on
     f.Combo2.setListIndex(1); // the bar's own list: "1"
     EXPECT_EQ(f.SenReadCount, 1);
     EXPECT_EQ(f.CurrentReadCount, 0);

@@ -13,17 +13,6 @@ using minitest::S;
 
 class BarTest : public MiniTest {
 protected:
-    // The bar started with the loop idle (read count 0) on lesson n.
-    mini::Form1 &startIdle(int lesson = 1)
-    {
-        folder.writeGbk(QStringLiteral("SETTING/mnset.dat"),
-                        minitest::mnset({{1, QString::number(lesson - 1)}, {4, S("0")}}));
-        mini::Form1 &f = start();
-        f.Timer1.setEnabled(false);
-        f.VoicePause();
-        return f;
-    }
-
     void key(mini::Form1 &f, int code)
     {
         int k = code;
@@ -223,10 +212,9 @@ TEST_F(BarTest, ThePopUpMenuOpensOnTheLinesAndTheBackgroundOnly)
     f.Label1_MouseDown(tk::RightButton, 0, 10, 10);
     EXPECT_EQ(f.Label3.caption(), S("2"));
     const auto &menu = modal().last(harness::ScriptedModalHost::Kind::PopupMenu);
-    EXPECT_EQ(menu.captions(),
-              QStringList({S("上一句(&B)"), S("下一句(&N)"), S("朗读(&R)"), S("播放速度"), S("暂停"), S("-"),
-                           S("中文(&C)"), S("选课/设置(&S)"), S("-"), S("放大字体"), S("缩小字体"), S("-"),
-                           S("退出(&E)")}));
+    EXPECT_EQ(menu.captions(), QStringList({S("上一句(&B)"), S("下一句(&N)"), S("朗读(&R)"), S("播放速度"), S("暂停"),
+                                            S("-"), S("中文(&C)"), S("选课/设置(&S)"), S("-"), S("放大字体"),
+                                            S("缩小字体"), S("-"), S("退出(&E)")}));
     EXPECT_TRUE(menu.isChecked(S("AR9")));
     EXPECT_TRUE(menu.isChecked(S("NormalPlay")));
     EXPECT_FALSE(menu.isChecked(S("SlowPlay")));
