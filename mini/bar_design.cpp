@@ -95,11 +95,9 @@ Form1::Form1()
     DesignBar();
     DesignMenu();
 
-    const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {{&Timer1, &Form1::Timer1_Timer},
-                                                                {&Timer2, &Form1::Timer2_Timer},
-                                                                {&Timer3, &Form1::Timer3_Timer},
-                                                                {&RecordLimit, &Form1::RecordLimit_Timer}};
-    const char *names[] = {"Timer1", "Timer2", "Timer3", "RecordLimit"};
+    const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {
+        {&Timer1, &Form1::Timer1_Timer}, {&Timer2, &Form1::Timer2_Timer}, {&Timer3, &Form1::Timer3_Timer}};
+    const char *names[] = {"Timer1", "Timer2", "Timer3"};
     int i = 0;
     for (const auto &[timer, handler] : timers) {
         timer->setName(QString::fromLatin1(names[i++]));
@@ -110,7 +108,7 @@ Form1::Form1()
 Form1::~Form1()
 {
     // The poll and the pause must not tick into a window that is going.
-    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3, &RecordLimit})
+    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3})
         t->setEnabled(false);
     MMControl1->done = nullptr;
 }

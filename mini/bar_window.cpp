@@ -120,7 +120,7 @@ void Form1::exitBar()
     Exiting = true;
     Form1_Unload();
     // The run ends here: nothing of the lesson may tick on.
-    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3, &RecordLimit})
+    for (tk::Timer *t : {&Timer1, &Timer2, &Timer3})
         t->setEnabled(false);
     if (form2)
         form2->unload();

@@ -171,7 +171,6 @@ public:
     void MMControl1_Done();
     void Check4_Click();
     void Label24_Click();
-    void RecordLimit_Timer();
     // The view compares in a loop: 循环对比 taken, 您的发音 offered.
     bool loopComparing() const;
 
@@ -275,10 +274,9 @@ public:
     std::unique_ptr<media::MciDevice> MMControl1; // the recorder
     std::unique_ptr<media::MciDevice> MMControl2; // the backup engine
     std::unique_ptr<VoiceFormWindow> VoiceForm;
-    tk::Timer Timer1{30};         // the sentence-end poll
-    tk::Timer Timer2{10};         // the pause after each reading
-    tk::Timer Timer3{10};         // a deferred lesson load, one shot
-    tk::Timer RecordLimit{60000}; // a recording is kept to its first minute
+    tk::Timer Timer1{30}; // the sentence-end poll
+    tk::Timer Timer2{10}; // the pause after each reading
+    tk::Timer Timer3{10}; // a deferred lesson load, one shot
 
     // The settings window, made when it is first opened; hidden between two openings.
     std::unique_ptr<Form2> form2;
@@ -373,10 +371,6 @@ private:
     void playSound(const QString &fileName);
     // A picture check's caption clicked: its box toggled, and its picture with it.
     static void toggleSwitch(tk::CheckBox &box, tk::Image &picture);
-    // The recorder on the program folder's Recorder.wav, closed first.
-    void openRecorder();
-    // The read-after view's recording ends, and with it the loop compare.
-    void endRecording();
 
     bool VoiceWasPlaying = false; // the recording was heard playing since the last play
     bool LoopHeld = false;        // 暂停 came during the pause after a reading: the loop waits

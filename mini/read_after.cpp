@@ -4,6 +4,7 @@
 #include "mini/form1.h"
 
 #include "core/paths.h"
+#include "media/engines.h"
 #include "toolkit/modal.h"
 
 namespace mini {
@@ -13,48 +14,31 @@ bool Form1::loopComparing() const
     return !Command9.enabled() && Command12.enabled();
 }
 
-void Form1::endRecording()
-{
-    RecordLimit.setEnabled(false);
-    Command10.setEnabled(false);
-    Command9.setEnabled(true);
-    Command12.setEnabled(true);
-    MMControl1->command(QStringLiteral("stop"));
-}
-
+// A new recording replaces the last one. Without a microphone nothing changes at all: the last
+// recording can still be heard.
 void Form1::Command8_Click()
 {
+    if (!media::audioInputAvailable()) {
+        tk::MsgBox(QStringLiteral("没有找到麦克风，无法录音。请连接麦克风后再点击“录音”。"), tk::vbOKOnly,
+                   QStringLiteral("Oravanta"));
+        return;
+    }
     // A recording made during the loop compare ends the compare first: the learner's earlier
     // recording stops, and 循环对比 waits for 停止.
     if (loopComparing())
         MMControl1->command(QStringLiteral("stop"));
-    openRecorder();
-    if (MMControl1->error() != 0) {
-        tk::MsgBox(QStringLiteral("无法打开录音设备：程序文件夹中的 Recorder.wav 缺失或已损坏。"), tk::vbOKOnly,
-                   QStringLiteral("Oravanta"));
-        return;
-    }
+    // The recorder keeps the last minute of what it hears, in memory only.
+    media::openWaveRecorder(*MMControl1, tk::appPath(QStringLiteral("\\Recorder.wav")));
     MMControl1->command(QStringLiteral("record"));
-    if (MMControl1->error() != 0 || MMControl1->mode() != media::MciDevice::Mode::Recording) {
-        tk::MsgBox(QStringLiteral("没有找到麦克风，无法录音。"), tk::vbOKOnly, QStringLiteral("Oravanta"));
-        return;
-    }
     Command10.setEnabled(true);
-    // Kept to its first minute: the recording lives in memory.
-    RecordLimit.setEnabled(false);
-    RecordLimit.setEnabled(true);
-}
-
-void Form1::RecordLimit_Timer()
-{
-    RecordLimit.setEnabled(false);
-    if (MMControl1->mode() == media::MciDevice::Mode::Recording)
-        endRecording();
 }
 
 void Form1::Command10_Click()
 {
-    endRecording();
+    Command10.setEnabled(false);
+    Command9.setEnabled(true);
+    Command12.setEnabled(true);
+    MMControl1->command(QStringLiteral("stop"));
     Timer1.setEnabled(false);
     VoicePause();
 }
@@ -92,7 +76,6 @@ void leaveCompare(Form1 &f)
     f.Command9.setEnabled(false);
     f.Command10.setEnabled(false);
     f.Command12.setEnabled(false);
-    f.RecordLimit.setEnabled(false);
     f.MMControl1->command(QStringLiteral("stop"));
     f.Timer1.setEnabled(false);
     f.VoicePause();

@@ -138,36 +138,33 @@ TEST_P(EachEngineReadAfter, RecordingDuringTheLoopCompareEndsIt)
 
 TEST_F(ReadAfterTest, WithoutAMicrophoneRecordingSaysSoAndChangesNothing)
 {
-    engines.noInputDevice = true;
     mini::Form1 &f = startReadAfter();
+    f.Command8_Click();
+    clock().advance(1500);
+    f.Command10_Click();
+    const QStringList calls = recorder(f).calls;
+    // The microphone is gone: the last recording stays, and can still be heard.
+    engines.noInputDevice = true;
     modal().answerBox(tk::vbOK);
     f.Command8_Click();
     ASSERT_EQ(modal().count(Kind::MessageBox), 1);
     EXPECT_TRUE(modal().last().prompt.contains(S("麦克风")));
     EXPECT_EQ(modal().last().title, S("Oravanta"));
     EXPECT_EQ(modal().last().buttons, tk::vbOKOnly);
-    EXPECT_EQ(buttons(f), S("11000101"));
-    EXPECT_FALSE(f.RecordLimit.enabled());
+    EXPECT_EQ(buttons(f), S("11110101"));
+    EXPECT_EQ(recorder(f).calls, calls) << "the recorder was not touched";
+    EXPECT_EQ(recorder(f).length(), 1500);
 }
 
-TEST_F(ReadAfterTest, ARecordingEndsAfterOneMinute)
+TEST_F(ReadAfterTest, ARecordingKeepsItsLastMinute)
 {
     mini::Form1 &f = startReadAfter();
     f.Command8_Click();
-    clock().advance(59990);
+    clock().advance(90000);
     EXPECT_EQ(recorder(f).mode(), Mode::Recording);
-    clock().advance(10);
-    EXPECT_EQ(recorder(f).mode(), Mode::Stopped);
-    EXPECT_EQ(recorder(f).length(), 60000);
-    EXPECT_EQ(buttons(f), S("11110101")) << "as after 停止";
-    // A new recording has its own minute; one stopped by hand leaves nothing to end.
-    f.Command8_Click();
-    clock().advance(30000);
     f.Command10_Click();
-    f.Command12_Click();
-    clock().advance(30000);
-    EXPECT_EQ(recorder(f).length(), 30000);
-    EXPECT_FALSE(f.RecordLimit.enabled());
+    EXPECT_EQ(recorder(f).length(), media::kMaxRecordingMs);
+    EXPECT_EQ(buttons(f), S("11110101"));
 }
 
 TEST_F(ReadAfterTest, TheChineseHintSwitch)
