@@ -279,6 +279,26 @@ TEST_F(SizingTest, NoShownElementStandsOutOfItsPanel)
     }
 }
 
+// A screen too small for the layout: a size that would come out negative keeps the one it had,
+// and the pass still runs to its end.
+TEST_F(SizingTest, AScreenTooSmallLeavesTheSizesThatWouldTurnNegative)
+{
+    setScreen(200, 150);
+    Form1 &f = startOn(textviews_test::generatedLesson(3), 2);
+    f.MaxCommand_Click();
+    EXPECT_EQ(f.width(), 3000);
+    EXPECT_EQ(f.TextModePicture.height(), 2250 - 400 - 1560);
+    EXPECT_EQ(f.TextPicture.height(), 6210);
+    // The panel kept its width; the frame in it follows the width kept.
+    EXPECT_EQ(f.SenModePicture.width(), 8985);
+    EXPECT_EQ(f.SenModeShape.width(), 8985 - 30);
+    EXPECT_EQ(f.Command10.left(), f.VideoModePicture.width() - 850);
+    EXPECT_EQ(f.Picture13.left(), 3000 - 4710 - 700);
+    f.NormalCommand_Click();
+    EXPECT_EQ(f.TextPicture.height(), 6210);
+    EXPECT_EQ(f.SenModeShape.width(), 8925);
+}
+
 // ---- back to the start --------------------------------------------------------------------------
 
 QImage grab(Form1 &f)
