@@ -54,10 +54,7 @@ void Form1::armEndPoll()
     // estimated from when the last step was seen, so it must be read often to stay true.
     const double rate = usesMediaPlayer() && !NormalPlay.checked() ? kSlowRate : kNormalRate;
     const double toEndMs = (SenEnd - VoicePosition) * (usesMediaPlayer() ? 1000.0 : 1.0) / rate;
-    int interval = kPollMs;
-    // Whole milliseconds, with seconds that are not exact in binary taken at their value.
-    if (std::isfinite(toEndMs) && toEndMs < 2 * kPollMs)
-        interval = std::clamp(static_cast<int>(std::ceil(toEndMs - 1e-6)), 1, kNearEndPollMs);
+    const int interval = tk::PollIntervalBefore(toEndMs, kPollMs, kNearEndPollMs);
     if (interval != Timer1.interval())
         Timer1.setInterval(interval);
 }

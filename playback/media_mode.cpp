@@ -10,6 +10,9 @@
 #include "core/values.h"
 #include "mainwindow/check_pictures.h"
 #include "mainwindow/guarded.h"
+#include "playback/player_rules.h"
+
+#include <algorithm>
 
 using mainwindow::guarded;
 
@@ -17,6 +20,9 @@ namespace {
 
 // The height the transport bar and the markers keep at the panel's bottom.
 constexpr double kBottomBand = 880;
+// Continuous play's poll, and its poll near an end.
+constexpr int kPollMs = 10;
+constexpr int kNearPollMs = 2;
 
 double bottom(const tk::Control &c)
 {
@@ -51,10 +57,22 @@ void Form1::AllReadTimer_Timer()
     }
     // One sentence a tick: after a jump the display catches up sentence by sentence. An end time
     // that cannot be compared lets the next sentence come.
-    if (SenIndex < SenCountLabel.caption().toInt() && !(VoicePosition <= SenEnd)) {
+    const int n = SenCountLabel.caption().toInt();
+    if (SenIndex < n && !(VoicePosition <= SenEnd)) {
         ++SenIndex;
         ShowSen();
         SetCurrentWord();
+    }
+    // Near the next end (of the sentence, or of the lesson) the poll looks every few
+    // milliseconds, so the next sentence is shown a millisecond or two after it has begun rather
+    // than up to a whole poll later.
+    if (AllReadTimer.enabled()) {
+        const double mediaEnd = MediaStart + MediaLength;
+        const double next = SenIndex < n ? std::min(SenEnd, mediaEnd) : mediaEnd;
+        const double msPerUnit = Option3.value() ? 1.0 : 1000.0;
+        const double rate = Option3.value() || Form2.NormalRate.checked() ? playback::kNormalRate : playback::kSlowRate;
+        AllReadTimer.setInterval(
+            tk::PollIntervalBefore((next - VoicePosition) * msPerUnit / rate, kPollMs, kNearPollMs));
     }
 }
 

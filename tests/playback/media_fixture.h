@@ -29,7 +29,7 @@ protected:
         return f;
     }
 
-    // Every 10 ms for ms: "sen 2 @1010" when another sentence is shown, "play @t" and "pause @t"
+    // Every millisecond for ms: "sen 2 @1001" when another sentence is shown, "play @t" and "pause @t"
     // when the play state of the panel changes, "sound on @t" and "sound off @t" for the player
     // (t from the start of the watch).
     class Watch {
@@ -37,8 +37,8 @@ protected:
         Watch(MediaModeTest &t, Form1 &f) : t_(t), f_(f), origin_(t.clock().nowMs()) { note(); }
         void run(qint64 ms)
         {
-            for (qint64 done = 0; done < ms; done += 10) {
-                t_.clock().advance(10);
+            for (qint64 done = 0; done < ms; ++done) {
+                t_.clock().advance(1);
                 look();
             }
         }

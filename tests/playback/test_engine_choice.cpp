@@ -74,7 +74,7 @@ TEST_F(EngineChoiceTest, ToTheBackupEngineDuringContinuousPlay)
     w.events.clear();
     w.run(3200);
     // From where sentence 1 was paused, just past its end, to the end of the lesson.
-    EXPECT_EQ(w.events, QStringList({"sen 2 @1110", "sen 3 @2600", "pause @4100", "sound off @4100"}))
+    EXPECT_EQ(w.events, QStringList({"sen 2 @1110", "sen 3 @2591", "pause @4091", "sound off @4091"}))
         << w.events.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -254,6 +254,19 @@ TEST_F(EngineChoiceTest, ThePanelsOpenersAndCloseBox)
     EXPECT_TRUE(f.Picture14.visible());
     f.Command12_Click(4);
     EXPECT_TRUE(f.VoiceForm.visible());
+}
+
+TEST_F(EngineChoiceTest, DebugPanelAfterSwitch)
+{
+    Form1 &f = startInMedia(Engine::Default);
+    f.show();
+    f.Form2.SelectPlayer.click();
+    release(f.Option3);
+    f.Form2.SelectPlayer.click();
+    EXPECT_TRUE(f.Picture14.visible());
+    EXPECT_TRUE(f.Picture14.widget()->isVisible());
+    EXPECT_TRUE(f.Picture14.widget()->isVisibleTo(f.widget()));
+    qDebug() << f.Picture14.widget()->geometry() << f.Picture14.widget()->parentWidget();
 }
 
 } // namespace

@@ -17,9 +17,10 @@ QString joined(const QStringList &l)
     return l.join(QLatin1Char('\n'));
 }
 
-// Opened in media mode the lesson plays on from its sentence: each sentence becomes current one
-// tick after the position has passed the end of the one before, and the play stops one tick after
-// the end of the last sentence, the play button back and the full-text reading reset.
+// Opened in media mode the lesson plays on from its sentence: each sentence becomes current a
+// millisecond after the position has passed the end of the one before (the poll looks more often
+// near an end), and the play stops as soon after the end of the last sentence, the play button
+// back and the full-text reading reset.
 TEST_P(EachEngineInMedia, ContinuousPlayStepsAtEachSentenceEndAndStopsAtTheMediaEnd)
 {
     Form1 &f = startInMedia(GetParam());
@@ -34,7 +35,7 @@ TEST_P(EachEngineInMedia, ContinuousPlayStepsAtEachSentenceEndAndStopsAtTheMedia
     f.SenLine[2].setVisible(true);
     Watch w(*this, f);
     w.run(6000);
-    EXPECT_EQ(w.events, QStringList({"sen 2 @1010", "sen 3 @2510", "pause @4010", "sound off @4010"}))
+    EXPECT_EQ(w.events, QStringList({"sen 2 @1001", "sen 3 @2501", "pause @4001", "sound off @4001"}))
         << joined(w.events).toStdString();
     EXPECT_FALSE(f.AllReadTimer.enabled());
     EXPECT_EQ(f.AllReadCommand.caption(), QStringLiteral("全文朗读"));
@@ -79,11 +80,11 @@ TEST_P(EachEngineInMedia, PlayRestartsOnlyAfterTheEnd)
     w.events.clear();
     w.run(1100);
     EXPECT_NEAR(seconds(f), 1.6, 1e-9) << "from sentence 1's start";
-    EXPECT_EQ(w.events, QStringList({"sen 2 @6510"})) << joined(w.events).toStdString();
+    EXPECT_EQ(w.events, QStringList({"sen 2 @6501"})) << joined(w.events).toStdString();
 }
 
-// After a jump in the recording the shown sentence catches up one sentence a tick, and never
-// steps past the last one.
+// After a jump in the recording the shown sentence catches up one sentence a tick (the poll
+// looking again at once while it is behind), and never steps past the last one.
 TEST_P(EachEngineInMedia, AfterAJumpTheSentenceCatchesUpOneATick)
 {
     Form1 &f = startInMedia(GetParam());
@@ -91,7 +92,7 @@ TEST_P(EachEngineInMedia, AfterAJumpTheSentenceCatchesUpOneATick)
     w.run(100);
     putPlayerAt(f, 4.2);
     w.run(100);
-    EXPECT_EQ(w.events, QStringList({"sen 2 @110", "sen 3 @120"})) << joined(w.events).toStdString();
+    EXPECT_EQ(w.events, QStringList({"sen 2 @110", "sen 3 @111"})) << joined(w.events).toStdString();
     EXPECT_TRUE(f.AllReadTimer.enabled());
 }
 
@@ -104,7 +105,7 @@ TEST_P(EachEngineInMedia, ARecordingThatEndsEarlyCountsAsTheEnd)
     Form1 &f = startInMedia(GetParam());
     Watch w(*this, f);
     w.run(3000);
-    EXPECT_EQ(w.events, QStringList({"sen 2 @1010", "pause @2100", "sound off @2100"}))
+    EXPECT_EQ(w.events, QStringList({"sen 2 @1001", "sound off @2100", "pause @2101"}))
         << joined(w.events).toStdString();
     EXPECT_FALSE(f.AllReadTimer.enabled());
     f.VideoReadCommand_Click();

@@ -80,7 +80,7 @@ TEST_F(PlaySpeedTest, AChangeOfSpeedLeavesTheReadingLoopRunning)
     EXPECT_TRUE(f.AllReadTimer.enabled());
     w.run(2000);
     // The second half of sentence 1 lasts a second now.
-    EXPECT_EQ(w.events, QStringList({"sen 2 @1510"})) << w.events.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.events, QStringList({"sen 2 @1501"})) << w.events.join(QLatin1Char('\n')).toStdString();
 }
 
 // The next recording opens at the chosen speed on the main player; word sounds stay at normal
