@@ -25,7 +25,8 @@ void Form1::DesignSizing()
         bool visible;
     } skin[] = {
         {&Image6[0], 14085, 9735, 330, 1035, "skin.strip", false},
-        {&Image8[0], 0, 8070, 105, 705, "skin.left", true},
+        // Hidden: at the normal size the window's own picture has the foot band's rise there.
+        {&Image8[0], 0, 8070, 105, 705, "skin.left", false},
         {&Image14[0], 12015, 765, 105, 705, "skin.right", true},
         {&Image5[0], 2040, 9300, 990, 450, "skin.bottom", false},
         {&Image9[0], 0, 9780, 2535, 750, "skin.corner.bl", true},
