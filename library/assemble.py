@@ -784,6 +784,18 @@ def learner_changed(app, rel, shipped):
     return rel in shipped and present != shipped[rel]
 
 
+def keep_shipped_copies(folder, learner_files):
+    """The learner files as shipped, beside the build: the tests check the sample folder's own
+    text there, since the copies in the program folder change as soon as someone uses it."""
+    for rel, data in sorted(learner_files.items()):
+        write_if_changed(folder, rel, data=data)
+    for top, _, names in os.walk(folder):
+        for name in names:
+            rel = os.path.relpath(os.path.join(top, name), folder).replace(os.sep, "/")
+            if rel not in learner_files:
+                os.remove(os.path.join(top, name))
+
+
 def remove_stale(app, manifest_path, current):
     try:
         old = set(read_lines(manifest_path))
@@ -909,6 +921,8 @@ def assemble(args):
             shipped[rel] = hashlib.sha256(data).hexdigest()
     for rel, src in sorted(files_from_cache.items()):
         changed += write_if_changed(app, rel, source=src)
+    if args.shipped:
+        keep_shipped_copies(args.shipped, {rel: data for rel, data in files.items() if is_learner_file(rel)})
     write_if_changed(os.path.dirname(args.manifest) or ".", os.path.basename(args.manifest),
                      data="".join(p + "\n" for p in sorted(current)).encode("utf-8"))
     write_if_changed(os.path.dirname(shipped_path) or ".", os.path.basename(shipped_path),
@@ -940,6 +954,7 @@ def main():
     parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
     parser.add_argument("--catalog", required=True,
                         help="the catalogue tool (kolvane_catalog), which gives the books and the default Set.dat")
+    parser.add_argument("--shipped", help="folder that keeps the learner files as they were shipped")
     parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")

@@ -517,10 +517,10 @@ TEST(DefaultSetDat, OpensALessonOfTheCatalogueInAMode)
 }
 
 // The shipped sample folder and the built-in default are one text. Only checkable once the
-// sample folder has been assembled.
+// sample folder has been assembled; the copy as shipped, since using the program rewrites its own.
 TEST(DefaultSetDat, IsTheShippedSampleFile)
 {
-    const QString shipped = QStringLiteral(KOLVANE_APP_DIR "/SETTING/Set.dat");
+    const QString shipped = QStringLiteral(KOLVANE_SHIPPED_DIR "/SETTING/Set.dat");
     if (!QFileInfo(shipped).isFile())
         GTEST_SKIP() << "the sample program folder is not assembled: " << shipped.toStdString();
     tk::RichTextStore store;

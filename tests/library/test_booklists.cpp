@@ -28,17 +28,27 @@ static void PrintTo(const QString &s, std::ostream *os)
 namespace {
 
 const QString kApp = QStringLiteral(KOLVANE_APP_DIR);
+const QString kShipped = QStringLiteral(KOLVANE_SHIPPED_DIR);
 
 QString appPath(const QString &relative)
 {
     return kApp + u'/' + relative;
 }
 
-// The plain text of a data file; fails the test when the file cannot be loaded.
+// The files the programs write back (lessons, results, settings) are read as they were shipped:
+// the program folder's own copies change as soon as someone uses the programs on it.
+bool isLearnerFile(const QString &relative)
+{
+    return relative.startsWith(QLatin1String("Book/")) || relative.startsWith(QLatin1String("SETTING/Results/"))
+           || relative == QLatin1String("SETTING/Set.dat") || relative == QLatin1String("SETTING/mnset.dat");
+}
+
+// The plain text of a data file as shipped; fails the test when the file cannot be loaded.
 QString loadText(const QString &relative)
 {
     tk::RichTextStore store;
-    EXPECT_TRUE(store.loadFile(appPath(relative))) << relative.toStdString();
+    const QString path = isLearnerFile(relative) ? kShipped + u'/' + relative : appPath(relative);
+    EXPECT_TRUE(store.loadFile(path)) << relative.toStdString();
     return store.text();
 }
 
