@@ -36,6 +36,7 @@ void Form1::BuildLessonElements()
     Label3.unloadAll();
     AllWordTextLabel.unloadAll();
     AllWordLine.unloadAll();
+    LessonKeyWords.clear();
 
     const QStringList records = lesson::SplitLessonText(LessonText);
     const int n = static_cast<int>(std::min<qsizetype>(records.size(), lesson::kMaxSentences));
@@ -80,6 +81,9 @@ void Form1::BuildLessonElements()
             tk::Label &w = AllWordTextLabel[j];
             w.setAutoSize(true);
             w.setCaption(token);
+            // The fill-in steps go by the records' marks, label by label.
+            if (lesson::KeyWordFlag(token))
+                LessonKeyWords.append(j);
             if (token.contains(lesson::kDictMark)) {
                 if (token.contains(lesson::kKeyWordMark))
                     w.setForeColor(Label6.backColor());

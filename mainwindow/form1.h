@@ -453,6 +453,7 @@ public:
     // ---- practice/practice_design.cpp, practice/results_panel_design.cpp ------------------------
 private:
     void DesignPractice();
+    void DesignWordFillIn();
     void DesignResultsPanel();
 
 public:
@@ -574,17 +575,52 @@ public:
     void SenPanel_Click();
     void SenCopyTo();
 
-    // ---- practice/fill_in_buttons.cpp -----------------------------------------------------------
+    // ---- practice/word_fill_in.cpp --------------------------------------------------------------
+    // The blank of the current sentence chosen and shown, with the counter and the buttons.
+    void SetCurrentWord();
+    // The sentence of the key word at CurrentWordLabelIndex made current, paused at its start,
+    // and that key word shown as the blank.
+    void GotoCurrentWord();
+    // The cue row by the options, the word read when asked, the box laid over word
+    // CurrentWordNum.
+    void ShowCurrentWord();
+    void SetCue();
     void SetWordCommand();
-
-    // ---- stand-ins: word fill-in ----------------------------------------------------------------
+    // Whether CurrentWordNum names a word of the current sentence.
+    bool HasFillInWord() const;
+    // A fresh dictionary look-up of the blank's word (the pop-up stays as it is); false, nothing
+    // looked up, when the sentence has no blank.
+    bool LookUpFillInWord();
     void Command1_Click();
     void Command5_Click();
     void Command6_Click();
     void Command9_Click();
-    void SetCue();
-    void SetCurrentWord();
+    void Command7_Click();
+    void Command8_Click();
+    void CurrentWordWriteText_Change();
+    void CurrentWordWriteText_KeyPress(int &KeyAscii);
+    void SetTheWord_Click();
+    void CurrentWordChinese_Click();
+    void CurrentWordRead_Click();
+    void CurrentWordPron_Click();
+    void CurrentWordEnglish_Click();
 
+private:
+    // The tokens of the current sentence as the choice of the blank sees them.
+    std::vector<practice::FillInToken> FillInTokens() const;
+    // The panel without a blank: every word shown, no box, no cue, nothing to write or read.
+    void ClearFillInBlank();
+    // The counter and 下一词 / 上一词 for the blank at CurrentWordLabelIndex; the counter is put
+    // back at the right edge only when asked.
+    void ShowWordCounter(bool placeCounter);
+    // 下一词 and 上一词 to the key word at full-text label `label` (0: there is none).
+    void StepToKeyWord(int label);
+    // The box's text set by the window itself, the caret at its end.
+    void SetFillInText(const QString &text, bool silent);
+    // A cue switched by its menu item: filled from a fresh look-up of the blank, or emptied.
+    void ToggleCue(tk::Menu &item, tk::Label &cue, const tk::Label &source);
+
+public:
     // ==== window sizing (sizing/) ================================================================
 
     // ---- sizing/sizing_design.cpp ---------------------------------------------------------------

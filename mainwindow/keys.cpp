@@ -44,28 +44,6 @@ private:
     QWidget *window_;
 };
 
-// The fill-in word's number within the current sentence, 0 when the sentence has none; the
-// look-ups of F1 to F4 and F6 only run for a word that is there.
-int fillInWordNumber(const Form1 &f)
-{
-    const int n = f.CurrentWordLabelIndex - f.SenLabelBase;
-    return n >= 1 && n <= f.SenWordCount ? n : 0;
-}
-
-// A fresh dictionary look-up of the fill-in word, which fills the word panel's labels
-// without showing the pop-up.
-bool lookUpFillInWord(Form1 &f)
-{
-    const int n = fillInWordNumber(f);
-    if (n == 0)
-        return false;
-    f.SenWordIndex = n;
-    f.GetSenWord();
-    f.FindWord = f.SenWord;
-    f.LookUpWord();
-    return true;
-}
-
 // F11: normal and slow rate in turn, on both lesson players, with the four rate marks.
 // Like the rate menus it leaves the reading loop running.
 void toggleRate(Form1 &f)
@@ -118,33 +96,33 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
             }
             break;
         case vk::Home:
-            // The first-word search has nothing to stop at while its button is disabled.
+            // Without testing the button: the first-word step itself changes nothing in a lesson
+            // without key words.
             if (ModeIndex == LearnMode::WordFillIn) {
-                if (Command6.enabled())
-                    Command6_Click();
+                Command6_Click();
             } else {
                 SenBegainCommand_Click();
                 KeepSentenceInView();
             }
             break;
         case vk::F1:
-            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this)) {
+            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord()) {
                 CurrentWordTextLabel[1].setCaption(WordChineseTextLabel.caption());
                 SetCue();
             }
             break;
         case vk::F1 + 1: // F2
-            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
+            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord())
                 ReadWord();
             break;
         case vk::F1 + 2: // F3
-            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this)) {
+            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord()) {
                 CurrentWordTextLabel[2].setCaption(WordPronTextLabel.caption());
                 SetCue();
             }
             break;
         case vk::F1 + 3: // F4
-            if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
+            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord())
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 4: // F5
@@ -154,7 +132,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
         case vk::F1 + 5: // F6
             if (ModeIndex == LearnMode::DictationTest)
                 Command3_Click();
-            else if (ModeIndex == LearnMode::WordFillIn && lookUpFillInWord(*this))
+            else if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord())
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 6: // F7
@@ -172,7 +150,8 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 CueChineseCommand_Click();
             break;
         case vk::F1 + 9: // F10
-            if (ModeIndex == LearnMode::WordFillIn && Command9.enabled())
+            // Without testing the button, as Home; with no blank it writes nothing.
+            if (ModeIndex == LearnMode::WordFillIn)
                 Command9_Click();
             break;
         case vk::F1 + 10: // F11

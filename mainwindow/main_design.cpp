@@ -194,31 +194,6 @@ void Form1::DesignWindowHandling()
     OptionCommand.setPicture(tk::art::picture(QStringLiteral("icon.options")));
     OptionCommand.events().click = tk::handler(this, &Form1::OptionCommand_Click);
 
-    // Stand-ins for the fill-in elements the keys reach, until that panel is built: hidden,
-    // with their captions.
-    const std::pair<tk::CommandButton *, tk::Container *> keyButtons[] = {
-        {&Command1, &CurrentWordModePicture}, {&Command5, &CurrentWordModePicture},
-        {&Command6, &CurrentWordModePicture}, {&Command8, &CurrentWordModePicture},
-        {&Command9, &CurrentWordModePicture},
-    };
-    for (const auto &[button, panel] : keyButtons) {
-        button->setContainer(panel);
-        button->setVisible(false);
-    }
-    tk::applyPlaces({
-        {&Command1, 2445, 30, 1200, 375, "下一词"},
-        {&Command5, 1230, 30, 1200, 375, "上一词"},
-        {&Command6, 15, 30, 1200, 375, "首词"},
-        {&Command8, 6090, 30, 1200, 375, "读句", "快捷键：F7"},
-        {&Command9, 3660, 30, 1200, 375, "填写"},
-    });
-    Picture7.setContainer(&CurrentWordModePicture);
-    Picture7.setBorderStyle(0);
-    Picture7.setVisible(false);
-    for (int i : {1, 2})
-        if (!CurrentWordTextLabel.exists(i))
-            CurrentWordTextLabel.load(i);
-
     // The window's own mouse and keys.
     events().mouseDown = tk::handler(this, &Form1::Form1_MouseDown);
     events().mouseMove = tk::handler(this, &Form1::Form1_MouseMove);

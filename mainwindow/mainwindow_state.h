@@ -37,6 +37,7 @@ inline constexpr int RecallHint = 41;        // recall's hint line
 inline constexpr int DictationHint = 42;     // the dictation test's hint line
 inline constexpr int RecallCounter = 43;     // recall's counter
 inline constexpr int MediaTitle = 45;        // the lesson's title on the media panel
+inline constexpr int WordRightMessage = 46;  // word fill-in's message in its success box
 inline constexpr int FillInHint = 48;        // word fill-in's hint line
 inline constexpr int FillInCounter = 49;     // word fill-in's key-word counter
 inline constexpr int MediaRule = 50;         // the rule line over the video area

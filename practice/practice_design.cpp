@@ -367,14 +367,7 @@ void Form1::DesignPractice()
         l.setTop(r.top);
     }
 
-    // Word fill-in.
-    CurrentWordTextLabel[0].setContainer(&CurrentWordModePicture);
-    CurrentWordTextLabel[0].setVisible(false);
-    CurrentWordWriteText.setContainer(&CurrentWordModePicture);
-    CurrentWordWriteText.move(450, 4170, 1170, 480);
-    CurrentWordWriteText.setBorderStyle(0);
-    CurrentWordWriteText.setFontSize(18);
-    CurrentWordWriteText.setVisible(false);
+    DesignWordFillIn();
 
     // The look-up pop-up: every look-up sets its width and place, its height stays.
     WordPicture.setContainer(this);
@@ -412,4 +405,88 @@ void Form1::DesignPractice()
     frame.setFillStyle(1);
     frame.setBorderColor(kGrey);
     frame.setVisible(true);
+}
+
+void Form1::DesignWordFillIn()
+{
+    // The step, answer and reading buttons along the top.
+    for (tk::CommandButton *b : {&Command6, &Command5, &Command1, &Command9, &Command7, &Command8})
+        b->setContainer(&CurrentWordModePicture);
+    tk::applyPlaces({
+        {&Command6, 15, 30, 1200, 375, "首词", "快捷键：Home"},
+        {&Command5, 1230, 30, 1200, 375, "上一词", "快捷键：PageUp"},
+        {&Command1, 2445, 30, 1200, 375, "下一词", "快捷键：PageDown"},
+        {&Command9, 3660, 30, 1200, 375, "填写", "快捷键：F10"},
+        {&Command7, 4875, 30, 1200, 375, "读词", "快捷键：F2"},
+        {&Command8, 6090, 30, 1200, 375, "读句", "快捷键：F7"},
+    });
+    Command6.setPicture(tk::art::picture(QStringLiteral("icon.first")));
+    Command5.setPicture(tk::art::picture(QStringLiteral("icon.back")));
+    Command1.setPicture(tk::art::picture(QStringLiteral("icon.next")));
+    Command9.setPicture(tk::art::picture(QStringLiteral("icon.write")));
+    Command7.setPicture(tk::art::picture(QStringLiteral("icon.voice")));
+    Command8.setPicture(tk::art::picture(QStringLiteral("icon.read")));
+    Command6.events().click = tk::handler(this, &Form1::Command6_Click);
+    Command5.events().click = tk::handler(this, &Form1::Command5_Click);
+    Command1.events().click = tk::handler(this, &Form1::Command1_Click);
+    Command9.events().click = tk::handler(this, &Form1::Command9_Click);
+    Command7.events().click = tk::handler(this, &Form1::Command7_Click);
+    Command8.events().click = tk::handler(this, &Form1::Command8_Click);
+
+    // The cue row under the sentence; SetCue lays it out.
+    for (int i : {1, 2})
+        CurrentWordTextLabel.load(i);
+    for (int i : {0, 1, 2}) {
+        tk::Label &cue = CurrentWordTextLabel[i];
+        designCaption(cue, &CurrentWordModePicture);
+        cue.setForeColor(tk::RGB(0, 0, 0));
+        cue.setCaption(QString());
+    }
+    CurrentWordTextLabel[0].setFont({QStringLiteral("Arial"), 9});
+    CurrentWordTextLabel[1].setFont({QStringLiteral("新宋体"), 9});
+    CurrentWordTextLabel[2].setFont({QStringLiteral("pron"), 9.75, true});
+    CurrentWordTextLabel[2].setForeColor(tk::RGB(64, 64, 64));
+
+    // The box over the blank, in the word labels' font (set at start).
+    CurrentWordWriteText.setContainer(&CurrentWordModePicture);
+    CurrentWordWriteText.move(450, 4170, 1170, 480);
+    CurrentWordWriteText.setBorderStyle(0);
+    CurrentWordWriteText.setBackColor(kWhite);
+    CurrentWordWriteText.setFontSize(18);
+    CurrentWordWriteText.setVisible(false);
+    CurrentWordWriteText.events().change = tk::handler(this, &Form1::CurrentWordWriteText_Change);
+    CurrentWordWriteText.events().keyPress = tk::handler(this, &Form1::CurrentWordWriteText_KeyPress);
+
+    // The success box: a framed white strip with its message.
+    Picture7.setContainer(&CurrentWordModePicture);
+    Picture7.move(450, 4800, 2835, 360);
+    Picture7.setBorderStyle(0);
+    Picture7.setBackColor(kWhite);
+    Picture7.setVisible(false);
+    Shape2.setContainer(&Picture7);
+    Shape2.move(0, 0, 2835, 345);
+    Shape2.setFillStyle(0);
+    Shape2.setFillColor(kWhite);
+    Shape2.setBorderColor(tk::RGB(125, 125, 125));
+    Shape2.setVisible(true);
+    Shape2.zOrder(1);
+    Label1.load(Label1Index::WordRightMessage);
+    tk::Label &message = Label1[Label1Index::WordRightMessage];
+    designCaption(message, &Picture7);
+    message.setFont({QStringLiteral("新宋体"), 9});
+    message.setForeColor(tk::RGB(26, 26, 26));
+    message.move(135, 90, 0, 180);
+    message.zOrder(0);
+
+    CurrentWordIndex.setContainer(&SoftPicture);
+    CurrentWordIndex.setVisible(false);
+    CurrentWordIndex.setCaption(QStringLiteral("0"));
+
+    // The tab's hover marker goes as the mouse comes over the panel, as over sentence study's.
+    CurrentWordModePicture.events().mouseMove = tk::handler(this, &Form1::SenModePicture_MouseMove);
+    Form2.SetTheWord.onClick = [this] { SetTheWord_Click(); };
+    Form2.CurrentWordChinese.onClick = [this] { CurrentWordChinese_Click(); };
+    Form2.CurrentWordRead.onClick = [this] { CurrentWordRead_Click(); };
+    Form2.CurrentWordPron.onClick = [this] { CurrentWordPron_Click(); };
+    Form2.CurrentWordEnglish.onClick = [this] { CurrentWordEnglish_Click(); };
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dictionary.h"
+#include "core/fill_in_rules.h"
 #include "core/richtext.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
@@ -116,13 +117,34 @@ struct PracticeState {
     int CueLevel = 0;
     QString LastCueWord;
 
-    // Word fill-in. CurrentWordNum is the fill-in word's number among the sentence's tokens;
-    // outside 1..SenWordCount the sentence has none.
+    // Word fill-in.
     tk::PictureBox CurrentWordModePicture;
+    // The cue row: 0 the word, 1 the meaning, 2 the phonetics.
     tk::ControlArray<tk::Label> CurrentWordTextLabel{QStringLiteral("CurrentWordTextLabel")};
     tk::TextBox CurrentWordWriteText;
-    int CurrentWordLabelIndex = 0;
+    // The blank's token number in the current sentence; anything outside 1..SenWordCount means
+    // the sentence has no blank.
     int CurrentWordNum = 0;
+    // The blank's full-text label (the label before the sentence when it has none); the key-word
+    // steps go on from it.
+    int CurrentWordLabelIndex = 0;
+    // Hidden; its caption is the ordinal of the blank among the lesson's key words (of the last
+    // key word before it), as WordCountLabel's is their number.
+    tk::Label CurrentWordIndex;
+    // The lesson's key words by their full-text labels, from the records' marks: built with the
+    // full text, kept by every mark set or taken off.
+    practice::KeyWordLabels LessonKeyWords;
+    // The window's own cut of an over-long box is no typing: it makes no sound.
+    bool CurrentWordEditing = false;
+    // 下一词, 上一词, 首词, 填写, 读词 and 读句, and the success box with its frame.
+    tk::CommandButton Command1;
+    tk::CommandButton Command5;
+    tk::CommandButton Command6;
+    tk::CommandButton Command9;
+    tk::CommandButton Command7;
+    tk::CommandButton Command8;
+    tk::PictureBox Picture7;
+    tk::Shape Shape2;
 
     // Word look-up pop-up and the dictionary.
     tk::PictureBox WordPicture;
@@ -177,13 +199,6 @@ struct PracticeState {
     // The show-Chinese switches of recall and of the dictation test (1 shown, 0 hidden).
     int ClickChineseCheck = 0;
     int WordChineseCheck = 0;
-    // Word fill-in's buttons 下一词, 上一词, 首词 and 填写, and its success box.
-    tk::CommandButton Command1;
-    tk::CommandButton Command5;
-    tk::CommandButton Command6;
-    tk::CommandButton Command8;
-    tk::CommandButton Command9;
-    tk::PictureBox Picture7;
     // The dictation test's hidden hint buttons (F5, F6) and free spelling's hint buttons (F8,
     // F9), which lie above their panel's visible top.
     tk::CommandButton Command2;

@@ -19,8 +19,10 @@ void Form1::ToggleKeyWord(int k)
         *marked ? lesson::UnmarkKeyWord(record, WordTokenPos) : lesson::MarkKeyWord(record, WordTokenPos);
     if (!edit.applied)
         return;
-    if (tk::Label *full = AllWordTextLabel.at(SenLabelBase + k))
+    if (tk::Label *full = AllWordTextLabel.at(SenLabelBase + k)) {
         full->setForeColor(*marked ? AllWordTextLabel[0].foreColor() : Label6.backColor());
+        LessonKeyWords.setKeyWord(SenLabelBase + k, !*marked);
+    }
     if (tk::Label *sen = SenWordLabel.at(k))
         sen->setForeColor(*marked ? SenWordLabel[0].foreColor() : Label6.backColor());
     // In memory first: the change stays even when the file cannot be written.

@@ -2,6 +2,7 @@
 // rate toggle, the Ctrl flag, and keys that still reach the focused box.
 #include "form1_fixture.h"
 
+#include "core/lesson_format.h"
 #include "toolkit/keys.h"
 
 #include <QApplication>
@@ -28,36 +29,27 @@ protected:
         EXPECT_EQ(k, code) << "the key goes on unchanged";
         f.Form1_KeyUp(k, shift);
     }
-    // The sentence of the current lesson shown in a mode, with its first word as fill-in word.
+    // The sentence of the current lesson shown in a mode, with its fill-in word.
     void showIn(Form1 &f, int mode, int sen)
     {
         f.ModeIndex = mode;
         f.SenIndex = sen;
         f.ShowSen();
-        f.CurrentWordLabelIndex = f.SenLabelBase + 1;
-        // 填写 as the fill-in word of a lesson with key words leaves it.
-        f.Command9.setEnabled(true);
+        f.SetCurrentWord();
     }
     media::FakeMciDevice &mci(Form1 &f) { return static_cast<media::FakeMciDevice &>(*f.MMControl2); }
 };
 
-// Only the calls of the mode actions, whatever else the steps record.
-QStringList actions(const QStringList &calls)
-{
-    static const QStringList names = {"SetCue", "Command1_Click", "Command5_Click", "Command6_Click",
-                                      "Command9_Click"};
-    QStringList out;
-    for (const QString &c : calls)
-        if (names.contains(c))
-            out << c;
-    return out;
-}
-
-// The dictation, free-spelling and recall actions by what they leave: the hint level of a step
-// or a reveal, the score an English hint costs, the Chinese line shown, the dictation box shown
-// again by redo, the recall word covered again by reset. prime() readies what they change.
+// The practice modes' actions by what they leave: a fill-in cue filled, the word sound on its
+// way, the fill-in word written into its box, the hint level of a step or a reveal, the score
+// an English hint costs, the Chinese line shown, the dictation box shown again by redo, the
+// recall word covered again by reset. prime() readies what they change.
 void prime(Form1 &f)
 {
+    for (int i : {0, 1, 2})
+        f.CurrentWordTextLabel[i].setCaption(QStringLiteral("-"));
+    f.CurrentWordWriteText.setText(QString());
+    f.Timer1.setEnabled(false);
     f.WriteWordText.setVisible(false);
     f.SetRecallLook(1, false);
     f.WriteSenChineseLabel.setCaption(QStringLiteral("-"));
@@ -66,6 +58,16 @@ void prime(Form1 &f)
 QStringList practiceActions(const Form1 &f)
 {
     QStringList out;
+    if (f.CurrentWordTextLabel[1].caption() != QStringLiteral("-"))
+        out << QStringLiteral("meaning cue");
+    if (f.CurrentWordTextLabel[2].caption() != QStringLiteral("-"))
+        out << QStringLiteral("phonetics cue");
+    if (f.CurrentWordTextLabel[0].caption() != QStringLiteral("-"))
+        out << QStringLiteral("word cue");
+    if (f.Timer1.enabled())
+        out << QStringLiteral("word sound");
+    if (!f.CurrentWordWriteText.text().isEmpty())
+        out << QStringLiteral("Command9_Click");
     if (f.CueLevel == 1)
         out << QStringLiteral("Command2_Click");
     if (f.CueLevel == 6)
@@ -89,12 +91,12 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
         QStringList calls;
     };
     const Act acts[] = {
-        {F(1), 9, {"LookUpWord", "SetCue"}}, {F(2), 9, {"LookUpWord"}},
-        {F(3), 9, {"LookUpWord", "SetCue"}}, {F(4), 9, {"LookUpWord"}},
-        {F(5), 4, {"LookUpWord", "Command2_Click"}}, {F(6), 4, {"LookUpWord", "Command3_Click"}},
-        {F(6), 9, {"LookUpWord"}},           {F(8), 7, {"CueEnglishCommand_Click"}},
-        {F(9), 7, {"CueChineseCommand_Click"}}, {F(10), 9, {"Command9_Click"}},
-        {F(12), 4, {"WriteRestCommand_Click"}}, {F(12), 8, {"WordRestCommand_Click"}},
+        {F(1), 9, {"LookUpWord", "meaning cue"}},    {F(2), 9, {"LookUpWord", "word sound"}},
+        {F(3), 9, {"LookUpWord", "phonetics cue"}},  {F(4), 9, {"LookUpWord", "word cue"}},
+        {F(5), 4, {"LookUpWord", "Command2_Click"}}, {F(6), 4, {"LookUpWord", "word sound", "Command3_Click"}},
+        {F(6), 9, {"LookUpWord", "word cue"}},       {F(8), 7, {"CueEnglishCommand_Click"}},
+        {F(9), 7, {"CueChineseCommand_Click"}},      {F(10), 9, {"Command9_Click"}},
+        {F(12), 4, {"WriteRestCommand_Click"}},      {F(12), 8, {"WordRestCommand_Click"}},
     };
     Form1 &f = start();
     for (int mode = 1; mode <= 9; ++mode) {
@@ -105,12 +107,11 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
             for (const Act &a : acts)
                 if (a.key == key && a.mode == mode)
                     expected = a.calls;
-            const qsizetype before = f.StandInCalls.size();
             // A look-up always fills the pop-up's meaning line.
             f.WordChineseTextLabel.setCaption(QStringLiteral("-"));
             prime(f);
             press(f, key);
-            QStringList calls = actions(f.StandInCalls.mid(before)) + practiceActions(f);
+            QStringList calls = practiceActions(f);
             if (f.WordChineseTextLabel.caption() != QStringLiteral("-"))
                 calls.prepend(QStringLiteral("LookUpWord"));
             EXPECT_EQ(calls, expected);
@@ -123,26 +124,35 @@ TEST_F(KeysTest, FillInCuesComeFromAFreshLookUpOfTheWordAndNeedAWord)
 {
     Form1 &f = start();
     showIn(f, 9, 2);
+    ASSERT_GE(f.CurrentWordNum, 1);
+    const QString word = f.SenWordLabel[f.CurrentWordNum].caption().toLower();
+    f.FindWord.clear();
     press(f, F(1));
-    EXPECT_EQ(f.FindWord, QStringLiteral("how"));
+    EXPECT_EQ(f.FindWord, word);
     EXPECT_EQ(f.CurrentWordTextLabel[1].caption(), QStringLiteral("<没找到!>"));
     press(f, F(4));
-    EXPECT_EQ(f.CurrentWordTextLabel[0].caption(), QStringLiteral("how"));
+    EXPECT_EQ(f.CurrentWordTextLabel[0].caption(), word);
+    f.Timer1.setEnabled(false);
     press(f, F(2));
     EXPECT_TRUE(f.Timer1.enabled()); // the word sound follows in 10 ms
 
     // No fill-in word in the sentence: the cue keys look nothing up.
-    f.CurrentWordLabelIndex = 0;
+    f.CurrentWordNum = 0;
     f.FindWord.clear();
-    const qsizetype before = f.StandInCalls.size();
+    prime(f);
     for (int key : {F(1), F(2), F(3), F(4), F(6)})
         press(f, key);
-    EXPECT_EQ(actions(f.StandInCalls.mid(before)), QStringList{});
+    EXPECT_EQ(practiceActions(f), QStringList{});
     EXPECT_TRUE(f.FindWord.isEmpty());
 }
 
 TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
 {
+    // Two key words: "are" in sentence 2 and "Fine" in sentence 3.
+    QString text = folder.readText(QStringLiteral("Book/新英语900句/1.dat"));
+    for (const char *word : {"are$are$", "Fine$fine$"})
+        text.replace(QString::fromLatin1(word), QString::fromLatin1(word) + lesson::kKeyWordMark);
+    folder.writeGbk(QStringLiteral("Book/新英语900句/1.dat"), text);
     Form1 &f = start();
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(mode);
@@ -169,24 +179,36 @@ TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
         EXPECT_EQ(f.SenIndex, 1);
     }
 
-    // Word fill-in steps words, each only while its button is enabled, never sentences.
+    // Word fill-in steps key words, never sentences: PageDown and PageUp only while their
+    // buttons are enabled, Home and F10 whatever theirs.
     showIn(f, 9, 2);
-    const struct { int key; tk::CommandButton *button; const char *call; } words[] = {
-        {vk::PageDown, &f.Command1, "Command1_Click"},
-        {vk::PageUp, &f.Command5, "Command5_Click"},
-        {vk::Home, &f.Command6, "Command6_Click"},
-        {F(10), &f.Command9, "Command9_Click"},
-    };
-    for (const auto &w : words) {
-        SCOPED_TRACE(w.call);
-        for (bool enabled : {true, false}) {
-            w.button->setEnabled(enabled);
-            const qsizetype before = f.StandInCalls.size();
-            press(f, w.key);
-            EXPECT_EQ(actions(f.StandInCalls.mid(before)), enabled ? QStringList{w.call} : QStringList{});
-            EXPECT_EQ(f.SenIndex, 2);
-        }
-    }
+    ASSERT_EQ(f.CurrentWordNum, 3);
+    f.Command1.setEnabled(false);
+    press(f, vk::PageDown);
+    EXPECT_EQ(f.SenIndex, 2);
+    f.Command1.setEnabled(true);
+    press(f, vk::PageDown);
+    EXPECT_EQ(f.SenIndex, 3);
+    EXPECT_EQ(f.CurrentWordNum, 1);
+    // The last key word: 下一词 is disabled, PageDown never falls back to the next sentence.
+    EXPECT_FALSE(f.Command1.enabled());
+    press(f, vk::PageDown);
+    EXPECT_EQ(f.SenIndex, 3);
+    f.Command5.setEnabled(false);
+    press(f, vk::PageUp);
+    EXPECT_EQ(f.SenIndex, 3);
+    f.Command5.setEnabled(true);
+    press(f, vk::PageUp);
+    EXPECT_EQ(f.SenIndex, 2);
+    EXPECT_EQ(f.CurrentWordNum, 3);
+    press(f, vk::PageDown);
+    f.Command6.setEnabled(false);
+    press(f, vk::Home);
+    EXPECT_EQ(f.SenIndex, 2);
+    EXPECT_EQ(f.CurrentWordNum, 3);
+    f.Command9.setEnabled(false);
+    press(f, F(10));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("are"));
 }
 
 TEST_F(KeysTest, F7PlaysByTheModesRuleAndAlwaysInWordFillIn)
@@ -322,11 +344,9 @@ TEST_F(KeysTest, TheFocusedBoxStillReceivesEveryKey)
     // Backspace without the success box: only the box acts on it.
     type(Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("h"));
-    // F10 writes the word in (a stand-in here), and the box still hears the key.
-    const qsizetype before = f.StandInCalls.size();
+    // F10 writes the word in, and the box still hears the key (and does nothing with it).
     type(Qt::Key_F10, QString());
-    EXPECT_EQ(actions(f.StandInCalls.mid(before)), QStringList{"Command9_Click"});
-    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("h"));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), f.CurrentWordSenLabel[f.CurrentWordNum].caption());
     EXPECT_TRUE(f.CurrentWordWriteText.hasFocus());
 }
 

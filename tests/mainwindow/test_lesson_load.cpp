@@ -229,7 +229,8 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartOpensNothingAndRunsNoLessonStep)
     EXPECT_FALSE(f.LessonLoaded);
     EXPECT_TRUE(f.BookName.isEmpty());
     EXPECT_EQ(f.TreeView1.selectedItem()->index(), 4);
-    EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("SetCurrentWord")));
+    // No fill-in word was chosen: the counter never got a caption.
+    EXPECT_TRUE(f.Label1[Label1Index::FillInCounter].caption().isEmpty());
     // Neither media mode's play nor the translation view's covering ran.
     EXPECT_FALSE(f.AllReadTimer.enabled());
     EXPECT_FALSE(f.VideoPauseCommand.visible());

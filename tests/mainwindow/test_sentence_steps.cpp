@@ -56,13 +56,15 @@ TEST_F(Form1Test, EachStepLandsInsideTheLessonWithItsButtonsInLine)
         const std::string where = QStringLiteral("node %1 from %2 %3").arg(c.node).arg(c.from).arg(c.step).toStdString();
         open(f, c.node);
         goTo(f, c.from);
-        f.StandInCalls.clear();
+        f.CurrentWordNum = -1;
         (f.*steps[QString::fromLatin1(c.step)])();
         EXPECT_EQ(f.SenIndex, c.to) << where;
         EXPECT_EQ(f.LastSenIndex, c.to) << where;
         EXPECT_EQ(f.SenEnglishTextLabel.caption(), f.EnglishTextLabel[c.to].caption()) << where;
-        // The chain: the display, then the fill-in word; both once.
-        EXPECT_EQ(f.StandInCalls.count(QStringLiteral("SetCurrentWord")), 1) << where;
+        // The chain: the display, then the fill-in word of the sentence shown.
+        EXPECT_GE(f.CurrentWordNum, 1) << where;
+        EXPECT_EQ(f.CurrentWordLabelIndex, f.SenLabelBase + f.CurrentWordNum) << where;
+        EXPECT_EQ(f.CurrentWordWriteText.left(), f.SenWordLabel[f.CurrentWordNum].left()) << where;
         for (tk::CommandButton *b : f.backButtons())
             EXPECT_EQ(b->enabled(), c.back) << where << " " << b->name().toStdString();
         for (tk::CommandButton *b : f.nextButtons())
@@ -121,17 +123,17 @@ TEST_F(Form1Test, PanelButtonsStepOnlyWhereTheSentencePanelsWould)
                                 &Form1::VideoNextCommand_Click};
     goTo(f, 1);
     for (Step s : guarded) {
-        f.StandInCalls.clear();
+        f.CurrentWordNum = -1;
         (f.*s)();
         EXPECT_EQ(f.SenIndex, 1);
-        EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("SetCurrentWord")));
+        EXPECT_EQ(f.CurrentWordNum, -1) << "no fill-in word chosen again";
     }
     goTo(f, 3);
     for (Step s : guardedNext) {
-        f.StandInCalls.clear();
+        f.CurrentWordNum = -1;
         (f.*s)();
         EXPECT_EQ(f.SenIndex, 3);
-        EXPECT_FALSE(f.StandInCalls.contains(QStringLiteral("SetCurrentWord")));
+        EXPECT_EQ(f.CurrentWordNum, -1) << "no fill-in word chosen again";
     }
     // The dictation test's and the media panel's first-sentence buttons always step.
     for (Step s : {&Form1::WriteBegainCommand_Click, &Form1::VideoBegainCommand_Click}) {

@@ -120,10 +120,19 @@ TEST_F(SentenceStudyTest, FillInButtonsFollowWhetherTheLessonHasAKeyWord)
     // Sentence 2 carries a mark.
     EXPECT_TRUE(f.Command6.enabled());
     EXPECT_TRUE(f.Command8.enabled());
-    f.LessonText.remove(lesson::kKeyWordMark);
-    f.SetWordCommand();
+    // Its mark taken off, the lesson has none.
+    f.SenIndex = 2;
+    f.ShowSen();
+    f.CtrlDown = true;
+    f.SenWordLabel_Click(1);
+    ASSERT_FALSE(onDisk().contains(lesson::kKeyWordMark));
     for (tk::CommandButton *b : {&f.Command1, &f.Command5, &f.Command6, &f.Command8, &f.Command9})
         EXPECT_FALSE(b->enabled()) << b->caption().toStdString();
+    // Marked again, it is the lesson's one key word, and the blank of its sentence.
+    f.SenWordLabel_Click(1);
+    EXPECT_TRUE(f.Command6.enabled());
+    EXPECT_EQ(f.CurrentWordNum, 1);
+    EXPECT_EQ(f.WordCountLabel.caption(), QStringLiteral("1"));
 }
 
 TEST_F(SentenceStudyTest, ANoteIsWrittenIntoItsOwnSentenceOnlyWhenItChanged)
