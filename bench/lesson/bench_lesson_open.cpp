@@ -353,7 +353,7 @@ void BM_SentenceStep(benchmark::State &state)
 BENCHMARK(BM_SentenceStep)->Unit(benchmark::kMillisecond);
 
 // The same step in a lesson of 5,000 sentences: it costs what the sentence costs, not what
-// the lesson does, in sentence study and in the translation view.
+// the lesson does, in sentence study, the translation view and word fill-in.
 void BM_SentenceStepInLongLesson(benchmark::State &state)
 {
     BenchFolder folder;
@@ -365,6 +365,39 @@ void BM_SentenceStepInLongLesson(benchmark::State &state)
     w.open(kGeneratedLesson);
     stepThrough(state, w, 5000);
 }
-BENCHMARK(BM_SentenceStepInLongLesson)->ArgName("mode")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceStepInLongLesson)->ArgName("mode")->Arg(2)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// Word fill-in's 下一词 in lessons of four-token sentences whose second word is a key word:
+// every step goes to the next sentence, shows it and leaves the recording paused there.
+void BM_FillInKeyWordStep(benchmark::State &state)
+{
+    const int sentences = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    QStringList records = recordsOf(folder, ShortKind, sentences);
+    for (QString &r : records)
+        r.replace(QStringLiteral("morning$morning$"), QStringLiteral("morning$morning$") + lesson::kKeyWordMark);
+    if (!writeOrSkip(state, folder, kGeneratedLesson, records))
+        return;
+    Window w;
+    w.form->ModeIndex = LearnMode::WordFillIn;
+    w.form->ApplyMode();
+    w.open(kGeneratedLesson);
+    w.form->Command6_Click();
+    for (auto _ : state) {
+        if (!w.form->Command1.enabled()) {
+            state.PauseTiming();
+            w.form->Command6_Click();
+            paintNow();
+            state.ResumeTiming();
+        }
+        w.form->Command1_Click();
+        paintNow();
+    }
+    skipIfBoxShown(state, w);
+    if (w.form->WordCountLabel.caption().toInt() != sentences)
+        state.SkipWithError("the key words were not counted");
+    state.counters["sentences"] = sentences;
+}
+BENCHMARK(BM_FillInKeyWordStep)->ArgName("sentences")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
