@@ -610,6 +610,8 @@ private:
     std::vector<practice::FillInToken> FillInTokens() const;
     // The panel without a blank: every word shown, no box, no cue, nothing to write or read.
     void ClearFillInBlank();
+    // Every word of the sentence shown on the panel, no underline.
+    void ShowEveryFillInWord();
     // The counter and 下一词 / 上一词 for the blank at CurrentWordLabelIndex; the counter is put
     // back at the right edge only when asked.
     void ShowWordCounter(bool placeCounter);

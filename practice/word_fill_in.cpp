@@ -8,6 +8,8 @@
 #include "core/lesson_format.h"
 #include "toolkit/modal.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kWordRightSound = QStringLiteral("WordRight.wav");
@@ -61,14 +63,19 @@ void Form1::ClearFillInBlank()
     CurrentWordWriteText.setVisible(false);
     for (int i : {0, 1, 2})
         CurrentWordTextLabel[i].setCaption(QString());
+    ShowEveryFillInWord();
+    Command7.setEnabled(false);
+    Command9.setEnabled(false);
+}
+
+void Form1::ShowEveryFillInWord()
+{
     for (int i = 1; i <= SenWordCount; ++i) {
         if (tk::Label *l = CurrentWordSenLabel.at(i))
             l->setVisible(true);
         if (tk::Line *l = CurrentWordSenLine.at(i))
             l->setVisible(false);
     }
-    Command7.setEnabled(false);
-    Command9.setEnabled(false);
 }
 
 void Form1::ShowWordCounter(bool placeCounter)
@@ -98,12 +105,7 @@ void Form1::ShowCurrentWord()
     if (Form2.CurrentWordRead.checked() && ModeIndex == LearnMode::WordFillIn)
         ReadWord();
 
-    for (int i = 1; i <= SenWordCount; ++i) {
-        if (tk::Label *l = CurrentWordSenLabel.at(i))
-            l->setVisible(true);
-        if (tk::Line *l = CurrentWordSenLine.at(i))
-            l->setVisible(false);
-    }
+    ShowEveryFillInWord();
     if (!HasFillInWord())
         return;
     CurrentWordSenLabel[CurrentWordNum].setVisible(false);
