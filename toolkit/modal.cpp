@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <map>
 
 namespace tk {
@@ -60,6 +61,18 @@ QString msgBoxButtonText(int code)
     case vbNo: return QStringLiteral("否");
     default: return QString();
     }
+}
+
+QPoint msgBoxTopLeft(QSize box, const std::optional<QRect> &owner, const QRect &screen)
+{
+    QRect r(QPoint(0, 0), box);
+    if (owner) {
+        r.moveCenter(owner->center());
+        if (screen.contains(r))
+            return r.topLeft();
+    }
+    r.moveCenter(screen.center());
+    return r.topLeft();
 }
 
 QString applicationTitle()
@@ -173,9 +186,33 @@ int toBgr(const QColor &c)
 
 } // namespace
 
+namespace {
+
+// A message box placed once its size is known, just before it is mapped.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        std::optional<QRect> ownerRect;
+        if (owner)
+            ownerRect = owner->frameGeometry();
+        move(msgBoxTopLeft(frameGeometry().size(), ownerRect, screen->availableGeometry()));
+    }
+};
+
+} // namespace
+
 int QtModalHost::msgBox(const QString &prompt, int buttons, const QString &title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    PlacedMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     QString text = prompt;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,12 @@ int msgBoxDefaultButton(int style);
 int msgBoxCloseAnswer(int style);
 // The caption of a button as the learner sees it ("确定", "取消", ...).
 QString msgBoxButtonText(int code);
+
+// Where a message box of that size stands on the screen's available area: centred over the
+// window it belongs to, or in the middle of the screen when it would not fit there (a small
+// window at the screen's edge, such as the compact bar, would push it into a corner), or when
+// it belongs to no window.
+QPoint msgBoxTopLeft(QSize box, const std::optional<QRect> &owner, const QRect &screen);
 
 // The title a message box gets when none is given: the program's title.
 QString applicationTitle();

@@ -48,6 +48,25 @@ TEST(MsgBoxRules, ButtonsDefaultAndCloseAnswerByStyle)
         EXPECT_EQ(tk::msgBoxButtonText(code), QString::fromUtf8(text));
 }
 
+TEST(MsgBoxRules, ABoxStandsOverItsWindowOrInTheMiddleOfTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    const QSize box(400, 120);
+    struct Case {
+        const char *what;
+        std::optional<QRect> owner;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {"over a large window", QRect(100, 100, 800, 600), QPoint(300, 340)},
+        {"a small bar in the corner: the middle of the screen", QRect(6, 4, 279, 73), QPoint(440, 440)},
+        {"a small window with room around it", QRect(500, 500, 200, 60), QPoint(400, 470)},
+        {"no window", std::nullopt, QPoint(440, 440)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(tk::msgBoxTopLeft(box, c.owner, screen), c.topLeft) << c.what;
+}
+
 class ScriptedBoxes : public HarnessTest {};
 
 TEST_F(ScriptedBoxes, RecordsAndAnswersInOrderWithTheProgramTitleAsDefault)
