@@ -5,6 +5,7 @@
 
 #include "mainwindow/form1.h"
 
+#include "bench/silent_modal.h"
 #include "core/lesson_format.h"
 #include "core/paths.h"
 #include "core/richtext.h"
@@ -17,16 +18,6 @@
 #include <optional>
 
 namespace bench {
-
-// No box may wait for a click that never comes.
-class SilentModalHost : public tk::ModalHost {
-public:
-    int msgBox(const QString &, int, const QString &) override { return tk::vbOK; }
-    std::optional<int> chooseColor(int) override { return std::nullopt; }
-
-protected:
-    tk::Menu *choose(tk::Menu &, std::optional<QPoint>) override { return nullptr; }
-};
 
 // The sample's longest lesson, its records repeated until there are n.
 inline QString sampleLesson(int n)
