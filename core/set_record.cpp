@@ -190,10 +190,10 @@ QString setDatPath()
 
 bool loadSetDat(tk::RichTextStore &SetRichTextBox)
 {
-    // An empty file (or one holding nothing but white space) is no record at all: reading it
-    // field by field would leave every option unset and a start with nothing to show, which
-    // the next save would then write back.
-    if (SetRichTextBox.loadFile(setDatPath()) && !SetRichTextBox.text().trimmed().isEmpty())
+    // A file without a single "/" (empty, white space, or damaged into other bytes) holds no
+    // field at all: reading it field by field would leave every option unset and a start with
+    // nothing to show, which the next save would then write back.
+    if (SetRichTextBox.loadFile(setDatPath()) && SetRichTextBox.text().contains(u'/'))
         return true;
     SetRichTextBox.setText(defaultSetDatText());
     return false;

@@ -146,8 +146,9 @@ SetRecord defaultSetRecord();
 QString setDatPath();
 
 // The start's read: Set.dat into the store that plays SetRichTextBox. A file that cannot be
-// loaded (missing, not a file, unreadable) or whose text is empty or only white space leaves
-// the built-in default text in the store instead; any other file is taken as it is. Returns
+// loaded (missing, not a file, unreadable) or whose text holds no "/" (no field: empty, white
+// space, other bytes) leaves the built-in default text in the store instead; any other file is
+// taken as it is, however few fields it has. Returns
 // whether the file itself was used. The record is parseSetRecord(store.text()).
 bool loadSetDat(tk::RichTextStore &SetRichTextBox);
 

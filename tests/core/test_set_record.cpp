@@ -572,9 +572,11 @@ TEST(SetDatFile, LoadsTheFileOrFallsBackToTheDefault)
         EXPECT_EQ(store.text(), defaultSetDatText());
     }
     {
-        // A file with no text in it is as good as none: the default, not a record of nothing.
-        for (const QByteArray &bytes : {QByteArray(), QByteArray(" \r\n\t  \r\n"), QByteArray("\xa1\xa1"),
-                                        QByteArray("{\\rtf1\\ansi\\ansicpg936 \\par }")}) {
+        // A file with no field in it is as good as none: the default, not a record of nothing.
+        for (const QByteArray &bytes :
+             {QByteArray(), QByteArray(" \r\n\t  \r\n"), QByteArray("\xa1\xa1"),
+              QByteArray("{\\rtf1\\ansi\\ansicpg936 \\par }"), QByteArray(" x "), QByteArray("hello world"),
+              QByteArray(4096, '\0'), QByteArray("{\\rtf1\\ansi\\ansicpg936 2\\\\1\\\\2\\\\}")}) {
             SCOPED_TRACE(bytes.toStdString());
             harness::ProgramFolder folder;
             ASSERT_TRUE(folder.writeBytes(kSetDat, bytes));
@@ -584,12 +586,12 @@ TEST(SetDatFile, LoadsTheFileOrFallsBackToTheDefault)
         }
     }
     {
-        // Anything else is read as it is, a file without a single "/" too.
+        // Anything with a field is read as it is, one field being enough.
         harness::ProgramFolder folder;
-        ASSERT_TRUE(folder.writeBytes(kSetDat, QByteArray(" x ")));
+        ASSERT_TRUE(folder.writeBytes(kSetDat, QByteArray(" x /")));
         tk::RichTextStore store;
         EXPECT_TRUE(loadSetDat(store));
-        EXPECT_EQ(parseSetRecord(store.text()).setCount(), 0);
+        EXPECT_EQ(parseSetRecord(store.text()).setCount(), 1);
     }
 }
 
@@ -608,10 +610,12 @@ TEST(SetDatFile, DamagedFilesGiveABoundedRecord)
         const char *name;
         QByteArray bytes;
         int fieldsAtLeast, fieldsAtMost;
+        bool fileUsed = true;
     };
     const Case cases[] = {
         {"binary junk", junk, 35, 35},
-        {"no separator", QByteArray(kSize, '7'), 0, 0},
+        // No field at all: the built-in default, with all of its fields.
+        {"no separator", QByteArray(kSize, '7'), 35, 35, false},
         {"only separators", QByteArray(kSize, '/'), 35, 35},
         {"RTF never closed", openGroups, 2, 2},
         {"NUL bytes", QByteArray(1000, '\0') + "/1/", 2, 2},
@@ -621,7 +625,7 @@ TEST(SetDatFile, DamagedFilesGiveABoundedRecord)
         harness::ProgramFolder folder;
         ASSERT_TRUE(folder.writeBytes(kSetDat, c.bytes));
         tk::RichTextStore store;
-        ASSERT_TRUE(loadSetDat(store));
+        ASSERT_EQ(loadSetDat(store), c.fileUsed);
         const SetRecord r = parseSetRecord(store.text());
         EXPECT_GE(r.setCount(), c.fieldsAtLeast);
         EXPECT_LE(r.setCount(), c.fieldsAtMost);
