@@ -46,6 +46,14 @@ TypedWord CheckTypedWord(const QString &boxText, const QString &word)
     return t;
 }
 
+QString WithoutLeadingBlanks(const QString &boxText)
+{
+    qsizetype k = 0;
+    while (k < boxText.size() && (boxText.at(k) == u' ' || boxText.at(k) == u'\u3000'))
+        ++k;
+    return boxText.mid(k);
+}
+
 bool PassesMark(int score, const QString &passMark)
 {
     const double mark = std::min(100.0, tk::textAsNumber(passMark).value_or(0));

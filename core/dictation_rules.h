@@ -33,6 +33,11 @@ struct TypedWord {
 };
 TypedWord CheckTypedWord(const QString &boxText, const QString &word);
 
+// The box's text without the blanks it begins with. No word begins with a blank, so a space
+// (or an input method's full-width one) typed after the mark that submitted the word before,
+// as one types a whole sentence, belongs to no blank and would only make the next word wrong.
+QString WithoutLeadingBlanks(const QString &boxText);
+
 // Whether a score passes: not below the pass mark, taken as at most 100 (so a full score always
 // passes). A pass mark that is no number (an edited or unset Set.dat field) counts as 0.
 bool PassesMark(int score, const QString &passMark);

@@ -42,19 +42,38 @@ void Form1::DeductScore(practice::Deduction event)
 
 void Form1::WriteWordText_Change()
 {
-    const QString text = WriteWordText.text();
+    QString text = WriteWordText.text();
     if (text.isEmpty())
         return;
-    SizeInputBox(WriteWordText);
-    // Taking the submit mark off below changes the text again; that edit is the window's own.
+    // Taking leading blanks or the submit mark off below changes the text again; those edits
+    // are the window's own and only size the box and sound the key.
     if (WriteWordEditing) {
+        SizeInputBox(WriteWordText);
         PlayInterfaceSound(QStringLiteral("type.wav"));
         return;
+    }
+    bool keyHeard = false;
+    const QString word = practice::WithoutLeadingBlanks(text);
+    if (word.size() != text.size()) {
+        WriteWordEditing = true;
+        WriteWordText.setText(word);
+        WriteWordText.setSelStart(static_cast<int>(word.size()));
+        WriteWordEditing = false;
+        // That edit sounded the key, unless it left the box empty.
+        if (word.isEmpty()) {
+            PlayInterfaceSound(QStringLiteral("type.wav"));
+            return;
+        }
+        keyHeard = true;
+        text = word;
+    } else {
+        SizeInputBox(WriteWordText);
     }
     const tk::Label *blank = WriteWordIndex > 0 ? WriteWordLabel.at(WriteWordIndex) : nullptr;
     const practice::TypedWord typed = practice::CheckTypedWord(text, blank ? blank->caption() : QString());
     if (!blank || !typed.submitted) {
-        PlayInterfaceSound(QStringLiteral("type.wav"));
+        if (!keyHeard)
+            PlayInterfaceSound(QStringLiteral("type.wav"));
         return;
     }
     WriteWordEditing = true;

@@ -114,6 +114,44 @@ TEST_F(DictationTest, AMarkBeforeTheWordIsLongEnoughIsAnOrdinaryCharacter)
     EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("Good\r\n"));
 }
 
+// A whole sentence typed as one writes it, a space after every mark: the space after "," or
+// "." belongs to no blank, so no word is wrong for it.
+TEST_F(DictationTest, ASentenceTypedAsWrittenLosesNothingToTheSpacesAfterItsMarks)
+{
+    Form1 &f = start();
+    clearSounds(f);
+    type(f, QStringLiteral("Good morning, Mr. "));
+    EXPECT_TRUE(boxOver(f, 9));
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    EXPECT_EQ(score(f), 100);
+    EXPECT_EQ(f.WrongCountLabel.caption(), QStringLiteral("0"));
+    // Every key is heard once, the space that went nowhere too.
+    EXPECT_EQ(sounds(f), QStringList(18, QStringLiteral("type.wav")));
+    modal().answerBox(tk::vbOK);
+    type(f, QStringLiteral("Brown."));
+    EXPECT_EQ(modal().last().title, QStringLiteral("已过关"));
+    EXPECT_TRUE(modal().last().prompt.startsWith(QStringLiteral("您的得分为100分")))
+        << modal().last().prompt.toStdString();
+
+    // Pasted or committed by an input method with blanks before it, full-width ones too, the
+    // word is checked without them and the caret stays after it.
+    show(f, 3);
+    f.WriteWordText.setSelText(QStringLiteral(" \u3000 On"));
+    EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("On"));
+    EXPECT_EQ(f.WriteWordText.selStart(), 2);
+    type(f, QStringLiteral("e "));
+    EXPECT_TRUE(boxOver(f, 3));
+    f.WriteWordText.setSelText(QStringLiteral("  twx "));
+    EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("twx"));
+    EXPECT_EQ(f.WriteWordText.selStart(), 2);
+    EXPECT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(score(f), 95);
+    // A blank inside what is typed still counts: it is only the start that a word cannot have.
+    f.WriteWordText.setText(QString());
+    type(f, QStringLiteral("t o "));
+    EXPECT_EQ(score(f), 90);
+}
+
 TEST_F(DictationTest, AWrongWordSelectsItsWrongPartAndCostsByTheSentencesLength)
 {
     const struct {
