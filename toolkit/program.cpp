@@ -3,10 +3,23 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <clocale>
 
 namespace tk {
+
+QTranslator *installQtTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
 
 void setUpProgram(const QString &name)
 {
@@ -14,6 +27,7 @@ void setUpProgram(const QString &name)
     QApplication::setApplicationDisplayName(QStringLiteral("Oravanta"));
     std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutions();
+    installQtTranslations();
 }
 
 } // namespace tk

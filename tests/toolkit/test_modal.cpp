@@ -1,9 +1,17 @@
 #include "tests/harness/environment.h"
 
 #include "toolkit/modal.h"
+#include "toolkit/program.h"
 #include "toolkit/timers.h"
 
+#include <QColorDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -147,6 +155,41 @@ TEST_F(ScriptedBoxes, ColourDialogAnswersAndCancels)
     ASSERT_EQ(modal().count(Kind::ColorDialog), 3);
     EXPECT_EQ(modal().shown()[0].initialColor, 0xFFC0C0);
     EXPECT_EQ(modal().last(Kind::ColorDialog).initialColor, 0x123456);
+}
+
+// What Qt itself draws in the programs speaks Chinese too: the colour dialog of the key-word
+// colour, and the right-click menu of every text box.
+TEST(QtTexts, TheColourDialogAndTheTextBoxMenusAreChinese)
+{
+    QTranslator *translator = tk::installQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's Chinese translation (Debian's qt6-translations-l10n) is not installed";
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0); };
+
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    QStringList shown;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shown << plain(label->text());
+    for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+        shown << plain(button->text());
+    for (const char *english : {"Basic colors", "Custom colors", "Pick Screen Color", "Add to Custom Colors", "Hue:",
+                                "Sat:", "Val:", "Red:", "Green:", "Blue:", "OK", "Cancel"})
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(english))) << english;
+
+    QLineEdit line;
+    QPlainTextEdit box;
+    for (QMenu *menu : {line.createStandardContextMenu(), box.createStandardContextMenu()}) {
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items << plain(action->text());
+        EXPECT_FALSE(items.isEmpty());
+        for (const char *english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+            EXPECT_FALSE(items.contains(QString::fromLatin1(english))) << english;
+        delete menu;
+    }
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 TEST(HarnessEnvironmentInstall, InstallsDoublesAndPutsBackWhatWasThere)
