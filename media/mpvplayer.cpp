@@ -115,6 +115,9 @@ MpvCore::Options baseOptions(const QString &audioOutput)
         {"input-vo-keyboard", "no"}, {"resume-playback", "no"}, {"save-position-on-quit", "no"},
         {"sub-auto", "no"},        {"hwdec", "no"},             {"volume-max", "100"},
         {"audio-fallback-to-null", "yes"},
+        // mpv's built-in Lua scripts and profiles cost every handle CPU at start-up and do
+        // nothing for a player without an on-screen display.
+        {"load-stats-overlay", "no"}, {"load-osd-console", "no"}, {"load-auto-profiles", "no"},
     };
     // With no output named: the machine's sound servers, then ALSA, then none. mpv's own list
     // would also try SDL's output, and several players starting at once on a machine without a
@@ -161,6 +164,10 @@ bool MpvPlayer::init(const QString &audioOutput)
         // Seeks land on the exact time, not the key frame before it.
         {"hr-seek", "yes"},
         {"hr-seek-framedrop", "no"},
+        // An MP3 frame needs the bit reservoir of the frames before it: decoding from a little
+        // earlier than the target keeps the first sound after a seek whole, where starting at
+        // the target itself gives tens of milliseconds of silence and a garbled ramp.
+        {"hr-seek-demuxer-offset", "0.2"},
         // At the end the file stays open and paused on its last frame, as a player control does.
         {"keep-open", "yes"},
         // Nothing plays until the caller says so; the player decides when to let go.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -101,6 +103,87 @@ inline QString makeWmv(const QTemporaryDir &dir, const QString &name, double sec
                 QStringLiteral("sine=frequency=440:duration=") + t, QStringLiteral("-c:v"), QStringLiteral("wmv2"),
                 QStringLiteral("-c:a"), QStringLiteral("wmav2"), wmv})
                ? wmv
+               : QString();
+}
+
+// Band-limited noise, mono, 16 bits, the same for the same seed: sound in every millisecond,
+// and no stretch of it like any other, so a piece of what was played tells where in the
+// source it came from.
+inline QVector<qint16> noiseSamples(double seconds, int rate, quint32 seed = 7)
+{
+    QVector<qint16> out(static_cast<int>(seconds * rate));
+    const double a = std::exp(-2 * M_PI * 3000.0 / rate);
+    double y1 = 0, y2 = 0;
+    for (qint16 &v : out) {
+        seed = seed * 1664525u + 1013904223u;
+        const double x = (seed >> 8) / double(1 << 24) * 2 - 1;
+        y1 = (1 - a) * x + a * y1;
+        y2 = (1 - a) * y1 + a * y2;
+        v = static_cast<qint16>(std::clamp(y2 * 14000, -32767.0, 32767.0));
+    }
+    return out;
+}
+
+inline QByteArray sampleBytes(const QVector<qint16> &samples)
+{
+    QByteArray b(samples.size() * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples.size(); ++i)
+        qToLittleEndian(samples[i], b.data() + 2 * i);
+    return b;
+}
+
+inline QVector<qint16> samplesOf(const QByteArray &bytes)
+{
+    QVector<qint16> out(bytes.size() / 2);
+    for (int i = 0; i < out.size(); ++i)
+        out[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+    return out;
+}
+
+// The first sample louder than level, -1 when there is none.
+inline int firstSound(const QVector<qint16> &s, int level = 600)
+{
+    for (int i = 0; i < s.size(); ++i)
+        if (std::abs(s[i]) > level)
+            return i;
+    return -1;
+}
+
+// Where in source the piece played[at, at + length) comes from: the offset of the best
+// normalized correlation within [near - reach, near + reach]; -1 when nothing matches.
+inline int sourceIndexOf(const QVector<qint16> &played, int at, int length, const QVector<qint16> &source,
+                         int near, int reach)
+{
+    if (at < 0 || at + length > played.size())
+        return -1;
+    double pp = 0;
+    for (int i = 0; i < length; ++i)
+        pp += double(played[at + i]) * played[at + i];
+    double best = 0.5;
+    int found = -1;
+    for (int l = std::max(0, near - reach); l <= near + reach && l + length <= source.size(); ++l) {
+        double ps = 0, ss = 0;
+        for (int i = 0; i < length; ++i) {
+            ps += double(played[at + i]) * source[l + i];
+            ss += double(source[l + i]) * source[l + i];
+        }
+        const double r = ps / std::sqrt(pp * ss + 1e-9);
+        if (r > best) {
+            best = r;
+            found = l;
+        }
+    }
+    return found;
+}
+
+// The MP3 the lessons use (mono, 64 kbit/s) of the given samples, "" when it could not be made.
+inline QString makeLessonMp3(const QTemporaryDir &dir, const QString &name, const QVector<qint16> &samples, int rate)
+{
+    const QString wav = writeFile(dir, name + QStringLiteral(".src.wav"), waveBytes(sampleBytes(samples), rate, 1));
+    const QString mp3 = dir.filePath(name);
+    return run(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
+                                        QStringLiteral("64"), QStringLiteral("--noreplaygain"), wav, mp3})
+               ? mp3
                : QString();
 }
 

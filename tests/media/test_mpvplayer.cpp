@@ -48,6 +48,37 @@ protected:
         return {gained, took};
     }
 
+    // What a player plays of path from a seek to target until its position passes until, as
+    // mono 16-bit samples at rate: mpv's audio goes to a raw file, which starts with the first
+    // sample played.
+    QVector<qint16> playedFrom(const QString &path, double target, double until, int rate)
+    {
+        const QString out = dir.filePath(QStringLiteral("played.raw"));
+        QFile::remove(out);
+        auto p = media::MpvPlayer::create(QStringLiteral("pcm"));
+        if (!p)
+            return {};
+        p->setAutoStart(false);
+        for (const auto &[name, value] : {std::pair{"ao-pcm-file", out}, {"ao-pcm-waveheader", QStringLiteral("no")},
+                                          {"audio-format", QStringLiteral("s16")},
+                                          {"audio-samplerate", QString::number(rate)},
+                                          {"audio-channels", QStringLiteral("mono")}})
+            if (!p->setEngineOption(QLatin1String(name), value))
+                return {};
+        p->setUrl(path);
+        if (!waitUntil([&] { return p->isLoaded(); }, 5000))
+            return {};
+        p->setCurrentPosition(target);
+        pumpFor(100);
+        p->play();
+        waitUntil([&] { return p->currentPosition() > until; }, 5000);
+        p.reset(); // the output file is complete once the handle is gone
+        QFile f(out);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return samplesOf(f.readAll());
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<media::MpvPlayer> player;
 };
@@ -147,33 +178,35 @@ TEST_F(MpvPlayerTest, SeekLandsOnItsTargetInTheSoundHeard)
     }
     for (const QString &file : files) {
         for (const double target : {1.9, 1.25}) {
-            const QString out = dir.filePath(QStringLiteral("out.raw"));
-            QFile::remove(out);
-            player = media::MpvPlayer::create(QStringLiteral("pcm"));
-            ASSERT_NE(player, nullptr);
-            player->setAutoStart(false);
-            for (const auto &[name, value] : {std::pair{"ao-pcm-file", out}, {"ao-pcm-waveheader", "no"},
-                                              {"audio-format", "s16"}, {"audio-samplerate", "44100"},
-                                              {"audio-channels", "mono"}})
-                ASSERT_TRUE(player->setEngineOption(QLatin1String(name), value));
-            open(file);
-            player->setCurrentPosition(target);
-            pumpFor(100);
-            player->play();
-            ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 2.3; }, 5000));
-            player.reset(); // the output file is complete once the handle is gone
-
-            QFile f(out);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            const QByteArray played = f.readAll();
-            int first = -1;
-            for (int i = 0; i + 1 < played.size(); i += 2)
-                if (std::abs(qFromLittleEndian<qint16>(played.constData() + i)) > 1000) {
-                    first = i / 2;
-                    break;
-                }
+            const QVector<qint16> played = playedFrom(file, target, 2.3, 44100);
+            const int first = firstSound(played, 1000);
             ASSERT_GE(first, 0) << "the tone was never reached";
             EXPECT_NEAR(target + first / 44100.0, 2.0, 0.020) << file.toStdString() << " from " << target;
+        }
+    }
+}
+
+// A sentence starts in the middle of the recording's sound: what is heard from a seek must be
+// the sound at the target from its first sample on, not some silence and a garbled ramp while
+// the MP3 decoder gathers the frames it builds on.
+TEST_F(MpvPlayerTest, AnMp3IsHeardFromItsSeekTargetOnWithNothingMissing)
+{
+    if (!hasTool(QStringLiteral("lame")))
+        GTEST_SKIP() << "lame is not installed";
+    constexpr int rate = 22050;
+    const QVector<qint16> source = noiseSamples(6, rate);
+    const QString mp3 = makeLessonMp3(dir, QStringLiteral("lesson.mp3"), source, rate);
+    ASSERT_FALSE(mp3.isEmpty());
+    for (const double target : {0.6, 1.37, 2.5, 3.333, 4.81}) {
+        const QVector<qint16> played = playedFrom(mp3, target, target + 0.5, rate);
+        ASSERT_GT(played.size(), rate / 4) << target;
+        EXPECT_EQ(firstSound(played), 0) << "silence at the start of the sound from " << target;
+        // The first 20 ms played are the source's at the target (2 ms at most apart), and so
+        // is the sound a little later.
+        for (const int at : {0, rate / 10}) {
+            const int from = sourceIndexOf(played, at, rate / 50, source, int(target * rate) + at, rate / 5);
+            ASSERT_GE(from, 0) << "unlike the source from " << target << " at " << at;
+            EXPECT_NEAR((from - at) / double(rate), target, 0.002) << "from " << target << " at " << at;
         }
     }
 }
