@@ -76,7 +76,18 @@ void RecordingBuffer::cut(qint64 keep)
         content_->remove(0, drop);
 }
 
-QtMciDevice::QtMciDevice() = default;
+namespace {
+
+constexpr int kStallCheckMs = 250;
+constexpr int kStallMs = 1000;
+
+} // namespace
+
+QtMciDevice::QtMciDevice()
+{
+    stallTimer_.setInterval(kStallCheckMs);
+    QObject::connect(&stallTimer_, &QTimer::timeout, this, [this] { watchForStall(); });
+}
 
 QtMciDevice::~QtMciDevice()
 {
@@ -187,6 +198,7 @@ void QtMciDevice::open()
     }
     createPlayer();
     loaded_ = false;
+    seekable_ = false;
     atEnd_ = false;
     wantPlay_ = false;
     pendingSeek_.reset();
@@ -207,10 +219,12 @@ void QtMciDevice::close()
         player_->setSource(QUrl());
     }
     loaded_ = false;
+    seekable_ = false;
     atEnd_ = false;
     wantPlay_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
+    stallTimer_.stop();
     if (FrameWidget *w = displayWidget())
         w->clearFrame();
     mode_ = Mode::NotOpen;
@@ -260,7 +274,9 @@ void QtMciDevice::play()
     else if (atEnd_)
         return; // played to the end: a play without a start point has nothing left
     mode_ = Mode::Playing;
-    if (!loaded_) {
+    stallPosition_ = -1;
+    stallTimer_.start();
+    if (!loaded_ || pendingSeek_) {
         wantPlay_ = true;
         return;
     }
@@ -278,6 +294,7 @@ void QtMciDevice::stop()
         return;
     }
     wantPlay_ = false;
+    stallTimer_.stop();
     if (mode_ == Mode::Playing && player_)
         player_->pause();
     mode_ = Mode::Stopped;
@@ -377,6 +394,10 @@ void QtMciDevice::createPlayer()
     player_->setAudioOutput(audioOutput_.get());
     player_->setVideoSink(videoSink_.get());
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this] { mediaStatusChanged(); });
+    QObject::connect(player_.get(), &QMediaPlayer::seekableChanged, this, [this](bool on) {
+        seekable_ = on;
+        startWhenSeekable();
+    });
     QObject::connect(player_.get(), &QMediaPlayer::positionChanged, this, [this](qint64 p) {
         // The decoder has reached the target (or passed it, playing): its own figure is true again.
         if (seekTarget_ && (p >= *seekTarget_ && p <= *seekTarget_ + 1000))
@@ -392,45 +413,97 @@ void QtMciDevice::seekPlayer(qint64 ms)
     if (loaded_ && player_->duration() > 0)
         ms = std::min(ms, player_->duration());
     seekTarget_ = ms;
-    if (!loaded_) {
+    if (!loaded_ || !seekable_) {
         pendingSeek_ = ms;
         return;
     }
     player_->setPosition(ms);
 }
 
+void QtMciDevice::startWhenSeekable()
+{
+    if (!loaded_ || !seekable_)
+        return;
+    if (pendingSeek_) {
+        const qint64 p = std::min(*pendingSeek_, std::max<qint64>(player_->duration(), 0));
+        pendingSeek_.reset();
+        seekTarget_ = p;
+        player_->setPosition(p);
+    }
+    if (wantPlay_) {
+        wantPlay_ = false;
+        player_->play();
+    }
+}
+
+void QtMciDevice::watchForStall()
+{
+    if (mode_ != Mode::Playing || wave_ || !player_ || !loaded_ || wantPlay_) {
+        stallPosition_ = -1;
+        return;
+    }
+    const qint64 now = player_->position();
+    if (now != stallPosition_) {
+        stallPosition_ = now;
+        stallClock_.start();
+        return;
+    }
+    if (stallClock_.elapsed() < kStallMs)
+        return;
+    restartFrom(now);
+}
+
+void QtMciDevice::restartFrom(qint64 ms)
+{
+    // The file again, from where it stood; the position reads that place meanwhile.
+    const QUrl source = player_->source();
+    stallPosition_ = -1;
+    loaded_ = false;
+    seekable_ = false;
+    atEnd_ = false;
+    pendingSeek_ = ms;
+    seekTarget_ = ms;
+    wantPlay_ = true;
+    player_->stop();
+    player_->setSource(QUrl());
+    player_->setSource(source);
+}
+
 void QtMciDevice::mediaStatusChanged()
 {
     switch (player_->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        if (loaded_)
-            break;
         loaded_ = true;
-        if (pendingSeek_) {
-            const qint64 p = std::min(*pendingSeek_, std::max<qint64>(player_->duration(), 0));
-            pendingSeek_.reset();
-            seekTarget_ = p;
-            player_->setPosition(p);
-        }
-        if (wantPlay_) {
-            wantPlay_ = false;
-            player_->play();
-        }
+        break;
+    case QMediaPlayer::BufferedMedia:
+        // The seekable flag of the file before may still stand while the new one loads: a
+        // position set then is lost. Buffered, the player reports its own.
+        loaded_ = true;
+        if (player_->isSeekable())
+            seekable_ = true;
+        startWhenSeekable();
         break;
     case QMediaPlayer::EndOfMedia:
         if (mode_ == Mode::Playing) {
             atEnd_ = true;
             seekTarget_.reset();
+            stallTimer_.stop();
             mode_ = Mode::Stopped;
             if (done)
                 done();
         }
         break;
     case QMediaPlayer::InvalidMedia:
+        // A file that played until now has lost its sound output (the sound server ended the
+        // stream): a stall, and the player goes on from where it stood.
+        if (loaded_ && mode_ == Mode::Playing) {
+            restartFrom(std::max<qint64>(player_->position(), 0));
+            break;
+        }
         // Undecodable: the device stays open and silent.
         loaded_ = false;
         wantPlay_ = false;
+        stallTimer_.stop();
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 #include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -106,7 +108,12 @@ private:
     // Files.
     void createPlayer();
     void seekPlayer(qint64 ms);
+    // The start point and the play asked for while the media was loading, once the player can
+    // seek (a position set before that is dropped by the player).
+    void startWhenSeekable();
     void mediaStatusChanged();
+    void watchForStall();
+    void restartFrom(qint64 ms);
     void videoFrameChanged(const QVideoFrame &frame);
     // Wave audio.
     void stopWave();
@@ -134,10 +141,17 @@ private:
     std::unique_ptr<QAudioOutput> audioOutput_;
     std::unique_ptr<QVideoSink> videoSink_;
     bool loaded_ = false;
+    bool seekable_ = false;
     bool atEnd_ = false;
     std::optional<qint64> pendingSeek_; // asked for before the media was loaded
     bool wantPlay_ = false;
     mutable std::optional<qint64> seekTarget_;
+    // While playing, a position that stands still for a second is a player that has stalled
+    // (the platform's player does so now and then after a pause, a seek and a play): it is
+    // given its file again and goes on from where it stood.
+    QTimer stallTimer_;
+    qint64 stallPosition_ = -1;
+    QElapsedTimer stallClock_;
 
     // Wave audio.
     WaveFile content_;

@@ -3,12 +3,16 @@
 #include "media/qtmcidevice.h"
 #include "media/videosurface.h"
 #include "tests/media/media_files.h"
+#include "tests/media/sound_capture.h"
 
 #include "toolkit/form.h"
 #include "toolkit/picturebox.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +171,117 @@ TEST_F(QtMciDeviceTest, AFileThatCannotBeOpenedGivesSilenceAndAnError)
     // The same device then opens a good file as usual.
     open(writeTone(dir, QStringLiteral("tone.wav"), 1));
     EXPECT_EQ(device.error(), 0);
+}
+
+// ---- on the sound server: what is heard ---------------------------------------------------
+
+class QtMciDeviceHeardTest : public QtMciDeviceTest {
+protected:
+    void SetUp() override
+    {
+        QtMciDeviceTest::SetUp();
+        if (!hasTool(QStringLiteral("lame")))
+            GTEST_SKIP() << "lame is not installed";
+        if (!capture.start())
+            GTEST_SKIP() << "no sound server to record from";
+        source = noiseSamples(8, rate);
+        mp3 = makeLessonMp3(dir, QStringLiteral("lesson.mp3"), source, rate);
+        ASSERT_FALSE(mp3.isEmpty());
+    }
+    void TearDown() override { capture.stop(); }
+
+    // Where in the source the stretch of sound beginning at first came from, in seconds.
+    double heardFrom(const QVector<qint16> &heard, int first)
+    {
+        const int skip = rate / 50; // past the very first samples, which may be faded in
+        const int at = sourceIndexOf(heard, first + skip, rate / 25, source, source.size() / 2, source.size());
+        return at < 0 ? -1 : double(at - skip) / rate;
+    }
+
+    static constexpr int rate = SoundCapture::kRate;
+    SoundCapture capture;
+    QVector<qint16> source;
+    QString mp3;
+};
+
+// The first play after a file is opened starts at its start point, though the player cannot seek
+// yet when the play is asked for.
+TEST_F(QtMciDeviceHeardTest, TheFirstPlayAfterOpeningStartsAtTheStartPoint)
+{
+    pumpFor(200);
+    device.setFileName(mp3);
+    device.command(QStringLiteral("open"));
+    device.setFrom(2500);
+    device.command(QStringLiteral("play"));
+    EXPECT_EQ(device.position(), 2500);
+    ASSERT_TRUE(waitUntil([&] { return device.position() > 2900; }, 5000)) << "it never played on";
+    device.command(QStringLiteral("stop"));
+    pumpFor(300);
+    const QVector<qint16> heard = capture.stop();
+    const auto stretches = soundStretches(heard, rate);
+    ASSERT_FALSE(stretches.isEmpty()) << "nothing was heard";
+    // The play, not a click of the output starting.
+    const auto longest = *std::max_element(stretches.begin(), stretches.end(), [](auto a, auto b) {
+        return a.second - a.first < b.second - b.first;
+    });
+    EXPECT_NEAR(heardFrom(heard, longest.first), 2.5, 0.010);
+}
+
+// The sound server ends the player's stream in mid-play: the position stands still, and a
+// second later the player is given its file again and is heard on from where it stood.
+TEST_F(QtMciDeviceHeardTest, APlayerThatStallsGoesOnFromWhereItStood)
+{
+    if (!hasTool(QStringLiteral("pactl")) || !hasTool(QStringLiteral("pacmd")))
+        GTEST_SKIP() << "the sound server's tools are not installed";
+    open(mp3);
+    device.setFrom(1000);
+    device.command(QStringLiteral("play"));
+    ASSERT_TRUE(waitUntil([&] { return device.position() > 1500; }, 5000));
+
+    // This program's streams, and no one else's.
+    QProcess list;
+    list.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    ASSERT_TRUE(list.waitForFinished(5000));
+    const QString text = QString::fromUtf8(list.readAllStandardOutput());
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    int killed = 0;
+    for (const QString &block : text.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
+        if (!block.contains(QStringLiteral("application.process.id = \"%1\"").arg(pid)))
+            continue;
+        const QString id = block.section(QLatin1Char('\n'), 0, 0).trimmed();
+        killed += run(QStringLiteral("pacmd"), {QStringLiteral("kill-sink-input"), id});
+    }
+    ASSERT_GT(killed, 0) << "the player's stream was not found";
+    pumpFor(300);
+    const qint64 stood = device.position();
+
+    ASSERT_TRUE(waitUntil([&] { return device.position() > stood + 800; }, 6000))
+        << "the player stands at " << device.position() << " for good";
+    device.command(QStringLiteral("stop"));
+    pumpFor(300);
+    const QVector<qint16> heard = capture.stop();
+    const auto stretches = soundStretches(heard, rate);
+    ASSERT_GE(stretches.size(), 2) << "the player was not heard again";
+    ASSERT_GT(stretches.last().second - stretches.last().first, rate / 2) << "the player was not heard again";
+    const double again = heardFrom(heard, stretches.last().first);
+    EXPECT_GT(again, 1.4);
+    EXPECT_LT(again, stood / 1000.0 + 0.2);
+}
+
+// The reading loop's way of playing: a sentence from its start, a stop past its end, a pause,
+// and again. The platform's player freezes for good now and then doing so; every reading
+// must still come to its end.
+TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceComesToItsEnd)
+{
+    open(mp3);
+    for (int reading = 1; reading <= 12; ++reading) {
+        device.setFrom(3000);
+        device.command(QStringLiteral("play"));
+        ASSERT_TRUE(waitUntil([&] { return device.position() > 3600; }, 4000))
+            << "reading " << reading << " stands at " << device.position();
+        device.command(QStringLiteral("stop"));
+        pumpFor(300);
+    }
 }
 
 } // namespace
