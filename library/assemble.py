@@ -73,11 +73,21 @@ POST_MARGIN = 0.12
 SILENCE_LEVEL = 64            # |sample| at or below this counts as silence when trimming
 
 LAME_ARGS = ["--quiet", "-m", "m", "-b", "64", "--noreplaygain"]
-# The WMA decoders drop the encoder's first frame (1024 samples at this rate), which would play
-# every sentence 46 ms early; a frame of silence in front keeps the video's sound on the times.
-WMA_PRIMING = 1024
+# The WMA encoder delays its sound by one frame (1024 samples at this rate), and the muxer moves
+# every stream of the file later by as much, so that the first packet stands at 0: decoders
+# then play the recording's sample at t at 2 x 46 ms past t. The recording goes in one frame
+# advanced and the pictures with the same shift, so that sound and pictures stand on the
+# lesson's times.
+WMA_FRAME = 1024
 VIDEO_SIZE = "480x360"
-VIDEO_FPS = 15
+VIDEO_FPS = 20
+# The default engine starts the sound after a seek with the first picture at or after the
+# target: each sentence of a recording with a video starts on the 0.1 s grid, which the
+# pictures (every 0.05 s from 0.05 on) all fall on.
+FRAME_GRID = 2205             # samples: 0.1 s
+# The muxer moves the pictures one WMA frame later; topped up to a whole picture period (in the
+# file's milliseconds), they fall on that grid.
+VIDEO_SHIFT_MS = round((1 / VIDEO_FPS - WMA_FRAME / RATE) * 1000)
 
 FORBIDDEN_IN_RECORDS = "*#^$|◆\\"
 
@@ -491,9 +501,10 @@ def time_text(seconds, up):
 class Recording:
     """One recording file: the lessons it holds and their sentences, placed on one time line."""
 
-    def __init__(self, path, lessons):
+    def __init__(self, path, lessons, on_frames=False):
         self.path = path          # relative to the program folder, "/" separated
         self.lessons = lessons
+        self.on_frames = on_frames  # a video is made of it: sentences start on FRAME_GRID
         self.samples = None
 
     def build(self, speech):
@@ -503,6 +514,8 @@ class Recording:
             for j, s in enumerate(lesson.sentences):
                 if j:
                     out += silence(GAP)
+                if self.on_frames:
+                    out += array.array("h", bytes(2 * (-len(out) % FRAME_GRID)))
                 clip = speech[s.spoken]
                 start = len(out) / RATE
                 out += clip
@@ -579,7 +592,8 @@ def video_filter(lesson, folder, captions):
             f.write(text)
         return name
 
-    parts = ["[0:v]drawbox=x=0:y=0:w=iw:h=70:color=0x0e2238:t=fill",
+    parts = [f"[0:v]settb=1/1000,setpts=PTS+{VIDEO_SHIFT_MS}",
+             "drawbox=x=0:y=0:w=iw:h=70:color=0x0e2238:t=fill",
              "drawbox=x=0:y=ih-120:w=iw:h=100:color=0x0e2238@0.8:t=fill"]
     if captions:
         title = text_file("title.txt", f"{lesson.book}  第{lesson.number}课  {lesson.topic}")
@@ -587,7 +601,9 @@ def video_filter(lesson, folder, captions):
                      ":fontsize=24:fontcolor=white:x=(w-text_w)/2:y=22")
         count = len(lesson.sentences)
         for k, s in enumerate(lesson.sentences, 1):
-            when = f"enable='between(t,{s.start},{s.end})'"
+            # The picture at t is shown at t plus the muxer's shift.
+            shift = WMA_FRAME / RATE
+            when = f"enable='between(t,{float(s.start) - shift:.4f},{float(s.end) - shift:.4f})'"
             number = text_file(f"n{k}.txt", f"{k} / {count}")
             parts.append(f"drawtext=font='Liberation Sans':expansion=none:textfile='{number}'"
                          f":fontsize=64:fontcolor=0x9fc4e8:x=(w-text_w)/2:y=120:{when}")
@@ -601,10 +617,10 @@ def video_filter(lesson, folder, captions):
 
 
 def encode_wmv(cache, tools, lesson, samples, captions):
-    samples = array.array("h", bytes(2 * WMA_PRIMING)) + samples
+    samples = samples[WMA_FRAME:]
     pcm = wave_bytes(samples)
     timeline = [(s.display, s.start, s.end) for s in lesson.sentences]
-    key = cache.key("wmv", VIDEO_SIZE, VIDEO_FPS, captions, lesson.book, lesson.number, lesson.topic, timeline, pcm)
+    key = cache.key("wmv", VIDEO_SIZE, VIDEO_FPS, WMA_FRAME, VIDEO_SHIFT_MS, captions, lesson.book, lesson.number, lesson.topic, timeline, pcm)
     duration = f"{len(samples) / RATE:.3f}"
 
     def make(temp):
@@ -620,6 +636,7 @@ def encode_wmv(cache, tools, lesson, samples, captions):
                  "-f", "lavfi", "-i", f"color=c=0x1f3b5c:s={VIDEO_SIZE}:r={VIDEO_FPS}:d={duration}",
                  "-i", src, "-filter_complex_script", graph, "-map", "[v]", "-map", "1:a",
                  "-c:v", "wmv2", "-b:v", "400k", "-g", str(VIDEO_FPS),
+                 "-fps_mode", "passthrough", "-enc_time_base:v", "1:1000",
                  "-c:a", "wmav2", "-b:a", "64k", "-ar", str(RATE), "-ac", "1",
                  "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact",
                  "-map_metadata", "-1", "-f", "asf", os.path.abspath(temp)], cwd=work)
@@ -858,7 +875,8 @@ def assemble(args):
         else:
             for l in own:
                 ext = "wmv" if book in VIDEO_BOOKS else "mp3"
-                recordings.append(Recording(f"Sound/{book}/{l.number}.{ext}", [l]))
+                recordings.append(Recording(f"Sound/{book}/{l.number}.{ext}", [l],
+                                            on_frames=book in VIDEO_BOOKS or book in MINI_VIDEO_BOOKS))
     for r in recordings:
         r.build(speech)
 

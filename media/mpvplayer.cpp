@@ -381,10 +381,12 @@ void MpvPlayer::setCurrentPosition(double seconds)
 
 double MpvPlayer::enginePosition() const
 {
+    // The sound's own time, what is heard now: for a video mpv's playback time is that of the
+    // picture shown, which runs in steps of a picture and off the sound by up to one.
     double v = -1;
-    if (!core_->getDouble("time-pos", v))
-        return -1;
-    return v;
+    if (core_->getDouble("audio-pts", v) || core_->getDouble("time-pos", v))
+        return v;
+    return -1;
 }
 
 double MpvPlayer::currentPosition() const

@@ -80,6 +80,9 @@ namespace {
 
 constexpr int kStallCheckMs = 250;
 constexpr int kStallMs = 1000;
+// How far the player's position runs ahead of what the sound server plays, measured at the
+// sound server on MP3 and WMV lessons (20 to 35 ms).
+constexpr qint64 kOutputLeadMs = 30;
 
 } // namespace
 
@@ -364,11 +367,20 @@ qint64 QtMciDevice::position() const
             return std::min(playStartMs_ + sink_->processedUSecs() / 1000, length());
         return waveStoppedAt_;
     }
-    if (seekTarget_)
-        return *seekTarget_;
     if (atEnd_)
         return length();
-    return player_ ? player_->position() : 0;
+    if (!player_)
+        return seekTarget_.value_or(0);
+    // The player's figure runs ahead of the sound leaving the sound server; the position is what
+    // is heard, so that a reading paused past its end time was heard to that time.
+    const qint64 heard = std::max<qint64>(player_->position() - kOutputLeadMs, 0);
+    if (seekTarget_) {
+        // The target until the decoder has moved there (or played past it).
+        if (mode_ != Mode::Playing || !loaded_ || pendingSeek_ || heard < *seekTarget_ || heard > *seekTarget_ + 1000)
+            return *seekTarget_;
+        seekTarget_.reset();
+    }
+    return heard;
 }
 
 qint64 QtMciDevice::length() const
@@ -397,11 +409,6 @@ void QtMciDevice::createPlayer()
     QObject::connect(player_.get(), &QMediaPlayer::seekableChanged, this, [this](bool on) {
         seekable_ = on;
         startWhenSeekable();
-    });
-    QObject::connect(player_.get(), &QMediaPlayer::positionChanged, this, [this](qint64 p) {
-        // The decoder has reached the target (or passed it, playing): its own figure is true again.
-        if (seekTarget_ && (p >= *seekTarget_ && p <= *seekTarget_ + 1000))
-            seekTarget_.reset();
     });
     QObject::connect(videoSink_.get(), &QVideoSink::videoFrameChanged, this,
                      [this](const QVideoFrame &f) { videoFrameChanged(f); });

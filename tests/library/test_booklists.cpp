@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QMap>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVector>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "core/book_catalog.h"
@@ -355,6 +360,111 @@ TEST_F(SampleFolder, SoundsAndPicturesAreInPlace)
     for (const char *name : {"check_0", "check_1", "EnglishCheck_0", "EnglishCheck_1", "ChineseCheck_0", "ChineseCheck_1",
                              "0", "1", "f", "t"})
         EXPECT_GT(QFileInfo(appPath(QStringLiteral("Bitmap/%1.jpg").arg(name))).size(), 0) << name;
+}
+
+
+// ---- the videos' times --------------------------------------------------------------------
+
+// The output of a tool run to its end, empty when it fails.
+QByteArray toolOutput(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+// The picture times of a video, in whole milliseconds.
+QSet<int> pictureTimes(const QString &relative)
+{
+    QSet<int> times;
+    const QByteArray out = toolOutput(QStringLiteral("ffprobe"),
+                                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                       QStringLiteral("v"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+                                       QStringLiteral("-of"), QStringLiteral("csv=p=0"), appPath(relative)});
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.insert(qRound(line.trimmed().toDouble() * 1000));
+    return times;
+}
+
+// The sound of a recording decoded on its own time line (sample n at n / rate seconds, as the
+// players place it), mono at rate.
+QVector<qint16> soundOnItsTimes(const QString &relative, int rate)
+{
+    const QByteArray pcm = toolOutput(QStringLiteral("ffmpeg"),
+                                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), appPath(relative),
+                                       QStringLiteral("-af"), QStringLiteral("aresample=async=1:first_pts=0"),
+                                       QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-ac"), QStringLiteral("1"),
+                                       QStringLiteral("-ar"), QString::number(rate), QStringLiteral("-")});
+    QVector<qint16> out(pcm.size() / 2);
+    std::memcpy(out.data(), pcm.constData(), out.size() * 2);
+    return out;
+}
+
+// The lag of b against a (in samples, within reach) at which [at, at + length) matches best.
+int bestLag(const QVector<qint16> &a, const QVector<qint16> &b, int at, int length, int reach)
+{
+    double best = -2;
+    int lag = 0;
+    for (int l = -reach; l <= reach; ++l) {
+        if (at + l < 0 || at + l + length > b.size() || at + length > a.size())
+            continue;
+        double ab = 0, aa = 0, bb = 0;
+        for (int i = 0; i < length; ++i) {
+            ab += double(a[at + i]) * b[at + l + i];
+            aa += double(a[at + i]) * a[at + i];
+            bb += double(b[at + l + i]) * b[at + l + i];
+        }
+        const double r = ab / std::sqrt(aa * bb + 1e-9);
+        if (r > best) {
+            best = r;
+            lag = l;
+        }
+    }
+    return lag;
+}
+
+// A player that seeks a video starts its sound with the picture at or after the target, so each
+// sentence of a video starts on a picture; and its sound stands on the lesson's times as the
+// book's MP3 does.
+TEST_F(SampleFolder, EveryVideoStartsItsSentencesOnAPictureAndSoundsOnTheLessonTimes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    constexpr int rate = 22050;
+    int videos = 0, compared = 0;
+    for (const BookEntry &b : BookCatalog()) {
+        for (int n = 1; n <= b.count; ++n) {
+            const QString lesson = QStringLiteral("Book/%1/%2.dat").arg(b.BookName).arg(n);
+            const QString video = miniRecordingOf(b.BookName, n);
+            if (!video.endsWith(QStringLiteral(".wmv")) || !QFileInfo::exists(appPath(lesson)))
+                continue;
+            SCOPED_TRACE(video.toStdString());
+            ++videos;
+            const QSet<int> pictures = pictureTimes(video);
+            ASSERT_FALSE(pictures.isEmpty());
+            QList<double> starts;
+            for (const QString &record : lesson::SplitLessonText(loadText(lesson))) {
+                const lesson::SenRecord rec = lesson::ParseSenRecord(record);
+                starts << rec.StartTime.toDouble();
+                EXPECT_TRUE(pictures.contains(qRound(starts.back() * 1000))) << "no picture at " << rec.StartTime.toStdString();
+            }
+            const QString mp3 = recordingOf(b.BookName, n);
+            if (!mp3.endsWith(QStringLiteral(".mp3")))
+                continue;
+            // In the speech of every sentence, the video's sound lies on the MP3's within 10 ms.
+            const QVector<qint16> a = soundOnItsTimes(mp3, rate), v = soundOnItsTimes(video, rate);
+            for (const double s : starts) {
+                const int lag = bestLag(a, v, int((s + 0.25) * rate), rate / 10, rate / 10);
+                EXPECT_LE(std::abs(lag), rate / 100) << "at " << s << ": " << lag * 1000.0 / rate << " ms";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(videos, 0);
+    EXPECT_GT(compared, 0) << "no book has both an MP3 and a video of a lesson";
 }
 
 } // namespace

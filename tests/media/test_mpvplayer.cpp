@@ -4,6 +4,7 @@
 #include "media/engines.h"
 #include "media/mpvplayer.h"
 #include "tests/media/media_files.h"
+#include "tests/media/played.h"
 
 #include "toolkit/form.h"
 
@@ -46,37 +47,6 @@ protected:
         const double took = t.elapsed() / 1000.0;
         player->pause();
         return {gained, took};
-    }
-
-    // What a player plays of path from a seek to target until its position passes until, as
-    // mono 16-bit samples at rate: mpv's audio goes to a raw file, which starts with the first
-    // sample played.
-    QVector<qint16> playedFrom(const QString &path, double target, double until, int rate)
-    {
-        const QString out = dir.filePath(QStringLiteral("played.raw"));
-        QFile::remove(out);
-        auto p = media::MpvPlayer::create(QStringLiteral("pcm"));
-        if (!p)
-            return {};
-        p->setAutoStart(false);
-        for (const auto &[name, value] : {std::pair{"ao-pcm-file", out}, {"ao-pcm-waveheader", QStringLiteral("no")},
-                                          {"audio-format", QStringLiteral("s16")},
-                                          {"audio-samplerate", QString::number(rate)},
-                                          {"audio-channels", QStringLiteral("mono")}})
-            if (!p->setEngineOption(QLatin1String(name), value))
-                return {};
-        p->setUrl(path);
-        if (!waitUntil([&] { return p->isLoaded(); }, 5000))
-            return {};
-        p->setCurrentPosition(target);
-        pumpFor(100);
-        p->play();
-        waitUntil([&] { return p->currentPosition() > until; }, 5000);
-        p.reset(); // the output file is complete once the handle is gone
-        QFile f(out);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return samplesOf(f.readAll());
     }
 
     QTemporaryDir dir;
@@ -178,7 +148,7 @@ TEST_F(MpvPlayerTest, SeekLandsOnItsTargetInTheSoundHeard)
     }
     for (const QString &file : files) {
         for (const double target : {1.9, 1.25}) {
-            const QVector<qint16> played = playedFrom(file, target, 2.3, 44100);
+            const QVector<qint16> played = playedFrom(dir, file, target, 2.3, 44100);
             const int first = firstSound(played, 1000);
             ASSERT_GE(first, 0) << "the tone was never reached";
             EXPECT_NEAR(target + first / 44100.0, 2.0, 0.020) << file.toStdString() << " from " << target;
@@ -198,7 +168,7 @@ TEST_F(MpvPlayerTest, AnMp3IsHeardFromItsSeekTargetOnWithNothingMissing)
     const QString mp3 = makeLessonMp3(dir, QStringLiteral("lesson.mp3"), source, rate);
     ASSERT_FALSE(mp3.isEmpty());
     for (const double target : {0.6, 1.37, 2.5, 3.333, 4.81}) {
-        const QVector<qint16> played = playedFrom(mp3, target, target + 0.5, rate);
+        const QVector<qint16> played = playedFrom(dir, mp3, target, target + 0.5, rate);
         ASSERT_GT(played.size(), rate / 4) << target;
         EXPECT_EQ(firstSound(played), 0) << "silence at the start of the sound from " << target;
         // The first 20 ms played are the source's at the target (2 ms at most apart), and so

@@ -190,12 +190,25 @@ protected:
     }
     void TearDown() override { capture.stop(); }
 
-    // Where in the source the stretch of sound beginning at first came from, in seconds.
+    // Where in the source the stretch of sound beginning at first came from, in seconds: the
+    // first of a few pieces of it that is found in the source, counted back to the start.
     double heardFrom(const QVector<qint16> &heard, int first)
     {
-        const int skip = rate / 50; // past the very first samples, which may be faded in
-        const int at = sourceIndexOf(heard, first + skip, rate / 25, source, source.size() / 2, source.size());
-        return at < 0 ? -1 : double(at - skip) / rate;
+        for (const int skip : {rate / 50, rate / 10, rate / 4}) {
+            const int at = sourceIndexOf(heard, first + skip, rate / 25, source, source.size() / 2, source.size());
+            if (at >= 0)
+                return double(at - skip) / rate;
+        }
+        return -1;
+    }
+
+    // What was heard, for a failure's message.
+    static std::string described(const QVector<qint16> &heard)
+    {
+        std::string out = std::to_string(heard.size()) + " samples;";
+        for (const auto &[a, b] : soundStretches(heard, rate))
+            out += " " + std::to_string(a) + ".." + std::to_string(b);
+        return out;
     }
 
     static constexpr int rate = SoundCapture::kRate;
@@ -224,7 +237,7 @@ TEST_F(QtMciDeviceHeardTest, TheFirstPlayAfterOpeningStartsAtTheStartPoint)
     const auto longest = *std::max_element(stretches.begin(), stretches.end(), [](auto a, auto b) {
         return a.second - a.first < b.second - b.first;
     });
-    EXPECT_NEAR(heardFrom(heard, longest.first), 2.5, 0.010);
+    EXPECT_NEAR(heardFrom(heard, longest.first), 2.5, 0.010) << described(heard);
 }
 
 // The sound server ends the player's stream in mid-play: the position stands still, and a
@@ -261,7 +274,7 @@ TEST_F(QtMciDeviceHeardTest, APlayerThatStallsGoesOnFromWhereItStood)
     pumpFor(300);
     const QVector<qint16> heard = capture.stop();
     const auto stretches = soundStretches(heard, rate);
-    ASSERT_GE(stretches.size(), 2) << "the player was not heard again";
+    ASSERT_GE(stretches.size(), 2) << "the player was not heard again: " << described(heard);
     ASSERT_GT(stretches.last().second - stretches.last().first, rate / 2) << "the player was not heard again";
     const double again = heardFrom(heard, stretches.last().first);
     EXPECT_GT(again, 1.4);
