@@ -1,5 +1,6 @@
 #include "media/engines.h"
 
+#include "media/mpvapi.h"
 #include "media/mpvplayer.h"
 #include "media/qtmcidevice.h"
 
@@ -47,6 +48,11 @@ std::unique_ptr<SoundPlayer> RealEngineFactory::createSoundPlayer()
 bool RealEngineFactory::audioInputAvailable() const
 {
     return !QMediaDevices::defaultAudioInput().isNull();
+}
+
+void preloadEngines()
+{
+    preloadMpv();
 }
 
 EngineFactory &engineFactory()

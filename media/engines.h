@@ -49,6 +49,10 @@ private:
     Options options_;
 };
 
+// Starts opening the real engines' libraries on a thread of their own, so that the program's
+// window is built meanwhile; the first player created waits for them if need be.
+void preloadEngines();
+
 // The installed factory; the real one until another is installed.
 EngineFactory &engineFactory();
 // Installs f (not owned; it must outlive its use), or the real factory again for nullptr.

@@ -1,5 +1,7 @@
 #include "media/mpvplayer.h"
 
+#include "media/mpvapi.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
@@ -9,97 +11,261 @@
 #include <atomic>
 #include <clocale>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace media {
 
-// One mpv handle and the hand-over of its wake-ups to the GUI thread. A wake-up from mpv's
-// threads posts at most one drain at a time; the drain reads every event waiting.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr quint64 kEofReached = 1;
+constexpr quint64 kDuration = 2;
+constexpr quint64 kPause = 3;
+constexpr quint64 kAudioPts = 4;
+constexpr quint64 kTimePos = 5;
+// Command replies of seeks carry their serial above this.
+constexpr quint64 kSeekReply = 1000;
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+// What the GUI thread needs to know of one mpv event, copied off mpv's own structures.
+struct MpvEvent {
+    mpv_event_id id = MPV_EVENT_NONE;
+    quint64 userdata = 0;
+    int error = 0;
+    int endReason = -1;
+    bool hasValue = false;
+    double number = 0;
+    int flag = 0;
+    quint64 restarts = 0; // PLAYBACK_RESTART: how many the handle has had
+};
+
+// One mpv handle. A thread of its own waits for mpv's events: the sound's time is kept here
+// with the moment it was observed, everything else goes to the GUI thread in order.
 class MpvCore : public QObject {
 public:
     using Options = std::vector<std::pair<const char *, QByteArray>>;
 
+    struct Observation {
+        double value = -1;
+        Clock::time_point at;
+        quint64 restarts = 0; // finished seeks before it
+    };
+
     static std::unique_ptr<MpvCore> create(const Options &options)
     {
+        const MpvApi *api = mpvApi();
+        if (!api)
+            return nullptr;
         // libmpv refuses to start under any other numeric locale, and QApplication may have
         // set one from the environment.
         std::setlocale(LC_NUMERIC, "C");
-        mpv_handle *h = mpv_create();
+        mpv_handle *h = api->create();
         if (!h)
             return nullptr;
         for (const auto &[name, value] : options)
-            mpv_set_option_string(h, name, value.constData());
-        if (mpv_initialize(h) < 0) {
-            mpv_terminate_destroy(h);
+            api->set_option_string(h, name, value.constData());
+        if (api->initialize(h) < 0) {
+            api->terminate_destroy(h);
             return nullptr;
         }
-        std::unique_ptr<MpvCore> core(new MpvCore(h));
-        mpv_set_wakeup_callback(h, &MpvCore::wakeup, core.get());
-        return core;
+        return std::unique_ptr<MpvCore>(new MpvCore(api, h));
     }
 
     ~MpvCore() override
     {
-        // After this returns no wake-up is running or will run.
-        mpv_set_wakeup_callback(h_, nullptr, nullptr);
-        mpv_terminate_destroy(h_);
+        stopping_ = true;
+        api_->wakeup(h_);
+        events_.join();
+        api_->terminate_destroy(h_);
     }
 
+    const MpvApi *api() const { return api_; }
     mpv_handle *handle() const { return h_; }
 
-    // Posts fn to the GUI thread, dropped if this core is gone by then.
-    void post(std::atomic<bool> &flag, std::function<void()> fn)
-    {
-        if (flag.exchange(true))
-            return;
-        QMetaObject::invokeMethod(this, [&flag, fn = std::move(fn)] { flag = false; fn(); },
-                                  Qt::QueuedConnection);
-    }
-
-    void command(std::initializer_list<QByteArray> args)
+    void command(std::initializer_list<QByteArray> args, quint64 userdata = 0)
     {
         std::vector<const char *> argv;
         for (const QByteArray &a : args)
             argv.push_back(a.constData());
         argv.push_back(nullptr);
-        mpv_command(h_, argv.data());
+        api_->command_async(h_, userdata, argv.data());
     }
-    void setString(const char *name, const QByteArray &value) { mpv_set_property_string(h_, name, value.constData()); }
-    void setDouble(const char *name, double value) { mpv_set_property(h_, name, MPV_FORMAT_DOUBLE, &value); }
-    bool getDouble(const char *name, double &value) const
+    void setFlag(const char *name, bool on)
     {
-        return mpv_get_property(h_, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+        int v = on ? 1 : 0;
+        api_->set_property_async(h_, 0, name, MPV_FORMAT_FLAG, &v);
+    }
+    void setDouble(const char *name, double value)
+    {
+        api_->set_property_async(h_, 0, name, MPV_FORMAT_DOUBLE, &value);
+    }
+    void observe(quint64 id, const char *name, mpv_format format) { api_->observe_property(h_, id, name, format); }
+
+    Observation observation() const
+    {
+        std::lock_guard lock(positionLock_);
+        return audio_.value >= 0 || time_.value < 0 ? audio_ : time_;
     }
 
-    std::function<void(mpv_event *)> onEvent;
-    std::atomic<bool> renderPosted{false};
+    // Called on the GUI thread, in mpv's order.
+    std::function<void(const MpvEvent &)> onEvent;
 
 private:
-    explicit MpvCore(mpv_handle *h) : h_(h) {}
+    MpvCore(const MpvApi *api, mpv_handle *h) : api_(api), h_(h), events_([this] { run(); }) {}
 
-    static void wakeup(void *ctx)
+    void run()
     {
-        auto *self = static_cast<MpvCore *>(ctx);
-        self->post(self->wakeupPosted_, [self] { self->drain(); });
-    }
-
-    void drain()
-    {
+        quint64 restarts = 0;
         for (;;) {
-            mpv_event *e = mpv_wait_event(h_, 0);
-            if (!e || e->event_id == MPV_EVENT_NONE)
+            mpv_event *e = api_->wait_event(h_, -1);
+            if (stopping_ || e->event_id == MPV_EVENT_SHUTDOWN)
                 return;
-            if (onEvent)
-                onEvent(e);
+            if (e->event_id == MPV_EVENT_NONE)
+                continue;
+            const Clock::time_point now = Clock::now();
+            MpvEvent ev;
+            ev.id = e->event_id;
+            ev.userdata = e->reply_userdata;
+            ev.error = e->error;
+            if (e->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+                ev.restarts = ++restarts;
+            } else if (e->event_id == MPV_EVENT_END_FILE) {
+                ev.endReason = static_cast<mpv_event_end_file *>(e->data)->reason;
+            } else if (e->event_id == MPV_EVENT_PROPERTY_CHANGE) {
+                auto *p = static_cast<mpv_event_property *>(e->data);
+                ev.hasValue = p->format != MPV_FORMAT_NONE;
+                if (p->format == MPV_FORMAT_DOUBLE)
+                    ev.number = *static_cast<double *>(p->data);
+                else if (p->format == MPV_FORMAT_FLAG)
+                    ev.flag = *static_cast<int *>(p->data);
+                if (e->reply_userdata == kAudioPts || e->reply_userdata == kTimePos) {
+                    std::lock_guard lock(positionLock_);
+                    Observation &o = e->reply_userdata == kAudioPts ? audio_ : time_;
+                    o = {ev.hasValue ? std::max(ev.number, 0.0) : -1.0, now, restarts};
+                    continue;
+                }
+            }
+            QMetaObject::invokeMethod(
+                this, [this, ev] {
+                    if (onEvent)
+                        onEvent(ev);
+                },
+                Qt::QueuedConnection);
         }
     }
 
+    const MpvApi *api_;
     mpv_handle *h_;
-    std::atomic<bool> wakeupPosted_{false};
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex positionLock_;
+    Observation audio_; // the sound's own time
+    Observation time_;  // mpv's playback time: the picture's for a video, used without sound
+    std::thread events_;
+};
+
+// Renders the pictures on a thread of its own: mpv's update notice wakes it, it renders the
+// newest picture at the surface's size without waiting for the picture's display time, and
+// hands the image to the GUI thread.
+class MpvRenderer {
+public:
+    using Deliver = std::function<void(QImage)>;
+
+    MpvRenderer(const MpvApi *api, mpv_render_context *context, Deliver deliver)
+        : api_(api), context_(context), deliver_(std::move(deliver)), thread_([this] { run(); })
+    {
+        api_->render_context_set_update_callback(
+            context_,
+            [](void *self) {
+                auto *r = static_cast<MpvRenderer *>(self);
+                std::lock_guard lock(r->lock_);
+                r->update_ = true;
+                r->wake_.notify_one();
+            },
+            this);
+    }
+
+    ~MpvRenderer()
+    {
+        api_->render_context_set_update_callback(context_, nullptr, nullptr);
+        {
+            std::lock_guard lock(lock_);
+            stop_ = true;
+            wake_.notify_one();
+        }
+        thread_.join();
+        api_->render_context_free(context_);
+    }
+
+    // The surface's size in device pixels; the picture is drawn again at once.
+    void setSize(QSize size)
+    {
+        std::lock_guard lock(lock_);
+        size_ = size;
+        resized_ = true;
+        wake_.notify_one();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(lock_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || update_ || resized_; });
+            if (stop_)
+                return;
+            const bool resized = std::exchange(resized_, false);
+            update_ = false;
+            const QSize size = size_;
+            lock.unlock();
+            // A new size is drawn from the picture mpv holds, without waiting for the next one.
+            const bool newFrame = (api_->render_context_update(context_) & MPV_RENDER_UPDATE_FRAME) != 0;
+            if ((newFrame || resized) && !size.isEmpty())
+                render(size);
+            lock.lock();
+        }
+    }
+
+    void render(QSize size)
+    {
+        QImage image(size, QImage::Format_RGBX8888);
+        int dims[2] = {size.width(), size.height()};
+        size_t stride = static_cast<size_t>(image.bytesPerLine());
+        char format[] = "rgb0";
+        int block = 0;
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_SW_SIZE, dims},
+            {MPV_RENDER_PARAM_SW_FORMAT, format},
+            {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+            {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
+            {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        if (api_->render_context_render(context_, params) >= 0)
+            deliver_(std::move(image));
+    }
+
+    const MpvApi *api_;
+    mpv_render_context *context_;
+    Deliver deliver_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    bool update_ = false;
+    bool resized_ = false;
+    QSize size_;
+    std::thread thread_;
 };
 
 namespace {
@@ -136,10 +302,6 @@ QByteArray localPath(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath().toUtf8();
 }
-
-constexpr quint64 kEofReached = 1;
-constexpr quint64 kDuration = 2;
-constexpr quint64 kPause = 3;
 
 } // namespace
 
@@ -179,73 +341,88 @@ bool MpvPlayer::init(const QString &audioOutput)
     core_ = MpvCore::create(o);
     if (!core_)
         return false;
+    const MpvApi *api = core_->api();
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&render_, core_->handle(), params) < 0) {
-        render_ = nullptr;
+    mpv_render_context *context = nullptr;
+    if (api->render_context_create(&context, core_->handle(), params) < 0) {
         core_.reset();
         return false;
     }
-    mpv_render_context_set_update_callback(
-        render_,
-        [](void *ctx) {
-            auto *self = static_cast<MpvPlayer *>(ctx);
-            self->core_->post(self->core_->renderPosted, [self] { self->renderFrame(false); });
-        },
-        this);
-    mpv_observe_property(core_->handle(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(core_->handle(), kDuration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(core_->handle(), kPause, "pause", MPV_FORMAT_FLAG);
-    core_->onEvent = [this](mpv_event *e) { handleEvent(e); };
-    surface_.frameWidget().sizeChanged = [this](QSize) { renderFrame(true); };
+    MpvCore *core = core_.get();
+    renderer_ = std::make_unique<MpvRenderer>(api, context, [this, core](QImage image) {
+        // Rendered on the renderer's thread; shown on the GUI thread, unless the file changed.
+        const quint64 generation = pictureGeneration_;
+        QMetaObject::invokeMethod(
+            core, [this, image = std::move(image), generation]() mutable {
+                if (generation != pictureGeneration_)
+                    return;
+                image.setDevicePixelRatio(surface_.frameWidget().devicePixelRatio());
+                surface_.frameWidget().setFrame(image);
+            },
+            Qt::QueuedConnection);
+    });
+    core_->observe(kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    core_->observe(kDuration, "duration", MPV_FORMAT_DOUBLE);
+    core_->observe(kPause, "pause", MPV_FORMAT_FLAG);
+    core_->observe(kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
+    core_->observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    core_->onEvent = [this](const MpvEvent &e) { handleEvent(e); };
+    surface_.frameWidget().sizeChanged = [this](QSize size) { renderer_->setSize(size); };
+    renderer_->setSize(surface_.frameWidget().size() * surface_.frameWidget().devicePixelRatio());
     return true;
 }
 
 MpvPlayer::~MpvPlayer()
 {
     surface_.frameWidget().sizeChanged = nullptr;
-    if (render_) {
-        mpv_render_context_set_update_callback(render_, nullptr, nullptr);
-        mpv_render_context_free(render_);
-    }
+    renderer_.reset();
     core_.reset();
 }
 
-void MpvPlayer::handleEvent(void *event)
+void MpvPlayer::handleEvent(const MpvEvent &e)
 {
-    auto *e = static_cast<mpv_event *>(event);
-    switch (e->event_id) {
+    switch (e.id) {
     case MPV_EVENT_FILE_LOADED:
         loaded_ = true;
-        core_->getDouble("duration", duration_);
         if (seekPending_) {
             seekPending_ = false;
             sendSeek(target_);
         }
         applyPause();
         break;
-    case MPV_EVENT_PLAYBACK_RESTART:
-        restartSerial_ = seekSerial_;
+    case MPV_EVENT_COMMAND_REPLY:
+        if (e.userdata > kSeekReply)
+            seekAccepted_ = e.userdata - kSeekReply;
         break;
-    case MPV_EVENT_END_FILE: {
-        auto *end = static_cast<mpv_event_end_file *>(e->data);
+    case MPV_EVENT_PLAYBACK_RESTART:
+        // A restart after mpv has taken the last seek finishes it; observations older than this
+        // restart are of the place before the seek.
+        if (seekAccepted_ == seekSerial_) {
+            restartSerial_ = seekSerial_;
+            restartCount_ = e.restarts;
+        }
+        break;
+    case MPV_EVENT_END_FILE:
         // A file replaced by the next one ends too; only a failure closes ours.
-        if (end && end->reason == MPV_END_FILE_REASON_ERROR) {
+        if (e.endReason == MPV_END_FILE_REASON_ERROR) {
             loaded_ = false;
+            ++pictureGeneration_;
             surface_.frameWidget().clearFrame();
         }
         break;
-    }
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        auto *p = static_cast<mpv_event_property *>(e->data);
-        if (e->reply_userdata == kEofReached || e->reply_userdata == kPause)
+    case MPV_EVENT_PROPERTY_CHANGE:
+        if (e.userdata == kDuration && e.hasValue) {
+            duration_ = e.number;
+        } else if (e.userdata == kPause || e.userdata == kEofReached) {
+            (e.userdata == kPause ? enginePaused_ : engineAtEof_) = e.hasValue && e.flag;
+            if (e.userdata == kPause && !enginePaused_)
+                seenPlaying_ = true;
             checkEnd();
-        else if (e->reply_userdata == kDuration && p->format == MPV_FORMAT_DOUBLE)
-            duration_ = *static_cast<double *>(p->data);
+        }
         break;
-    }
     default:
         break;
     }
@@ -254,55 +431,23 @@ void MpvPlayer::handleEvent(void *event)
 void MpvPlayer::checkEnd()
 {
     // mpv's end-of-file flag also comes up early, while paused near the end with the rest of
-    // the sound already decoded; the end is when mpv has paused by itself at it. The states are
-    // read now, not from the event, which may be older than the last play or pause.
-    if (!playing_ || !loaded_)
+    // the sound already decoded; the end is when mpv, seen playing since the last play, has
+    // paused by itself at it.
+    if (!playing_ || !loaded_ || !seenPlaying_)
         return;
-    int paused = 0;
-    int eof = 0;
-    mpv_get_property(core_->handle(), "pause", MPV_FORMAT_FLAG, &paused);
-    mpv_get_property(core_->handle(), "eof-reached", MPV_FORMAT_FLAG, &eof);
-    if (paused && eof) {
+    if (enginePaused_ && engineAtEof_) {
+        lastRead_ = -1;
         playing_ = false;
         eof_ = true;
         overriding_ = false;
     }
 }
 
-void MpvPlayer::renderFrame(bool resized)
-{
-    if (!render_)
-        return;
-    // A new size is drawn from the frame mpv holds, without waiting for the next one.
-    const bool newFrame = (mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME) != 0;
-    if (!newFrame && !resized)
-        return;
-    FrameWidget &w = surface_.frameWidget();
-    const QSize size = w.size() * w.devicePixelRatio();
-    if (size.isEmpty())
-        return;
-    QImage image(size, QImage::Format_RGBX8888);
-    int dims[2] = {size.width(), size.height()};
-    size_t stride = static_cast<size_t>(image.bytesPerLine());
-    char format[] = "rgb0";
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SW_SIZE, dims},
-        {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-        {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    if (mpv_render_context_render(render_, params) < 0)
-        return;
-    image.setDevicePixelRatio(w.devicePixelRatio());
-    w.setFrame(image);
-}
-
 void MpvPlayer::applyPause()
 {
     // Until the file is loaded mpv stays paused, so that a seek asked for meanwhile is made
     // before the first sound.
-    core_->setString("pause", playing_ && loaded_ ? "no" : "yes");
+    core_->setFlag("pause", !(playing_ && loaded_));
 }
 
 void MpvPlayer::setUrl(const QString &path)
@@ -310,19 +455,22 @@ void MpvPlayer::setUrl(const QString &path)
     url_ = path;
     loaded_ = false;
     eof_ = false;
+    engineAtEof_ = false;
     duration_ = 0;
     overriding_ = false;
     seekPending_ = false;
     target_ = 0;
+    lastRead_ = -1;
     playing_ = autoStart_;
+    seenPlaying_ = false;
+    ++pictureGeneration_;
     surface_.frameWidget().clearFrame();
-    core_->setString("pause", "yes");
+    core_->setFlag("pause", true);
     if (path.isEmpty())
         core_->command({"stop"});
     else
         core_->command({"loadfile", localPath(path), "replace"});
-    if (playing_)
-        sincePlay_.start();
+    playAskedAt_ = pauseAskedAt_ = Clock::now();
 }
 
 void MpvPlayer::play()
@@ -331,21 +479,29 @@ void MpvPlayer::play()
         return;
     if (eof_ && loaded_)
         setCurrentPosition(0); // play after the end starts again from the beginning
+    if (!playing_) {
+        playAskedAt_ = Clock::now();
+        seenPlaying_ = false;
+    }
     playing_ = true;
-    sincePlay_.start();
     applyPause();
 }
 
 void MpvPlayer::pause()
 {
+    if (playing_) {
+        // The position stands where it was at this moment.
+        if (!overriding_)
+            lastRead_ = std::max(lastRead_, observedPosition());
+        pauseAskedAt_ = Clock::now();
+    }
     playing_ = false;
     applyPause();
 }
 
 void MpvPlayer::stop()
 {
-    playing_ = false;
-    applyPause();
+    pause();
     if (!url_.isEmpty())
         setCurrentPosition(0);
 }
@@ -359,7 +515,8 @@ void MpvPlayer::sendSeek(double seconds)
 {
     ++seekSerial_;
     eof_ = false;
-    core_->command({"seek", number(seconds), "absolute+exact"});
+    engineAtEof_ = false;
+    core_->command({"seek", number(seconds), "absolute+exact"}, kSeekReply + seekSerial_);
 }
 
 void MpvPlayer::setCurrentPosition(double seconds)
@@ -370,6 +527,7 @@ void MpvPlayer::setCurrentPosition(double seconds)
         seconds = std::min(seconds, duration_);
     target_ = seconds;
     overriding_ = true;
+    lastRead_ = -1;
     if (url_.isEmpty())
         return;
     if (!loaded_) {
@@ -379,57 +537,70 @@ void MpvPlayer::setCurrentPosition(double seconds)
     sendSeek(seconds);
 }
 
-double MpvPlayer::enginePosition() const
+double MpvPlayer::observedPosition() const
 {
-    // The sound's own time, what is heard now: for a video mpv's playback time is that of the
-    // picture shown, which runs in steps of a picture and off the sound by up to one.
-    double v = -1;
-    if (core_->getDouble("audio-pts", v) || core_->getDouble("time-pos", v))
-        return v;
-    return -1;
+    const MpvCore::Observation o = core_->observation();
+    if (o.value < 0)
+        return 0;
+    if (eof_)
+        return o.value;
+    // Carried on by the clock only from an observation made while playing, and never further
+    // than a few of mpv's updates (a player that stalls is not reported as playing on) nor past
+    // the end of the file.
+    constexpr double kLongestCarry = 0.15;
+    double carry = 0;
+    if (playing_ && o.at >= playAskedAt_)
+        carry = seconds(Clock::now() - o.at);
+    else if (!playing_ && o.at < pauseAskedAt_ && o.at >= playAskedAt_)
+        carry = seconds(pauseAskedAt_ - o.at); // the play before the pause, carried to the pause
+    const double p = o.value + std::min(carry, kLongestCarry) * rate_;
+    return duration_ > 0 ? std::min(p, duration_) : p;
 }
 
 double MpvPlayer::currentPosition() const
 {
     if (overriding_) {
         // Paused, loading, or the seek not yet done: mpv's own figure is not the truth yet.
-        if (!playing_ || !loaded_ || restartSerial_ != seekSerial_)
+        if (!playing_ || !loaded_ || restartSerial_ != seekSerial_ ||
+            core_->observation().restarts < restartCount_)
             return target_;
-        const double engine = enginePosition();
+        const double observed = observedPosition();
         // Once playing, mpv counts from slightly before the target (its audio buffer) and
         // passes it within a few tens of milliseconds; the end of the file, or a position that
         // never comes, also ends the rule.
-        if (engine >= target_ || eof_ || sincePlay_.elapsed() > 1500) {
-            overriding_ = false;
-            return carried(std::max(engine, 0.0));
-        }
-        return target_;
+        if (observed < target_ && !eof_ && seconds(Clock::now() - playAskedAt_) < 1.5)
+            return target_;
+        overriding_ = false;
+        lastRead_ = std::max(observed, target_);
+        return lastRead_;
     }
     if (!loaded_)
         return 0;
-    return carried(std::max(enginePosition(), 0.0));
+    const double observed = observedPosition();
+    if (playing_ && !eof_) {
+        // New observations may land a little behind what the clock carried to.
+        lastRead_ = std::max(lastRead_, observed);
+        return lastRead_;
+    }
+    // Paused: where the pause found it, until mpv tells where it has stopped.
+    if (!playing_ && lastRead_ >= 0 && core_->observation().at < pauseAskedAt_)
+        return lastRead_;
+    return observed;
 }
 
-double MpvPlayer::carried(double engine) const
+double MpvPlayer::enginePosition() const
 {
-    // Never further than one block past mpv's own figure, so a player that stalls is not
-    // reported as playing on; paused, or at the end, mpv's figure is the position.
-    constexpr double kBlock = 0.05;
-    if (!playing_ || eof_) {
-        lastStep_ = -1;
-        return engine;
-    }
-    if (engine != lastStep_) {
-        lastStep_ = engine;
-        sinceStep_.start();
-        return engine;
-    }
-    return std::min(engine + sinceStep_.elapsed() / 1000.0 * rate_, engine + kBlock);
+    double v = -1;
+    const MpvApi *api = core_->api();
+    if (api->get_property(core_->handle(), "audio-pts", MPV_FORMAT_DOUBLE, &v) >= 0 ||
+        api->get_property(core_->handle(), "time-pos", MPV_FORMAT_DOUBLE, &v) >= 0)
+        return v;
+    return -1;
 }
 
 bool MpvPlayer::setEngineOption(const QString &name, const QString &value)
 {
-    return mpv_set_property_string(core_->handle(), name.toUtf8().constData(), value.toUtf8().constData()) >= 0;
+    return core_->api()->set_property_string(core_->handle(), name.toUtf8().constData(), value.toUtf8().constData()) >= 0;
 }
 
 void MpvPlayer::setRate(double rate)
@@ -457,7 +628,6 @@ std::unique_ptr<MpvSoundPlayer> MpvSoundPlayer::create(const QString &audioOutpu
         return nullptr;
     std::unique_ptr<MpvSoundPlayer> p(new MpvSoundPlayer);
     p->core_ = std::move(core);
-    p->core_->onEvent = [](mpv_event *) {};
     return p;
 }
 

@@ -1,24 +1,26 @@
 // The default engine and the interface sounds over libmpv.
 //
-// mpv runs its own threads; it only wakes us up, and everything it tells (a file loaded, a
-// seek done, the end of the file, a new video frame) is handled on the GUI thread. The picture
-// goes through mpv's software renderer into the video surface's image, so it is there for a
-// widget grab on any platform plugin, offscreen included.
+// Nothing here waits for mpv on the GUI thread: commands and property changes are handed to mpv
+// asynchronously, what mpv tells (a file loaded, a seek done, the end of the file, a property
+// changed) is read on a thread of each handle's own and handed to the GUI thread, and the
+// pictures are rendered on a thread of their own, from mpv's update notice, into an image that
+// the video surface paints. The position is mpv's sound time as last observed, carried on by
+// the clock while playing: reading it costs a lock and a subtraction.
 #pragma once
 
 #include "media/player.h"
 #include "media/soundplayer.h"
 
-#include <QElapsedTimer>
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <memory>
-
-struct mpv_handle;
-struct mpv_render_context;
 
 namespace media {
 
 class MpvCore;
+class MpvRenderer;
+struct MpvEvent;
 
 class MpvPlayer : public Player {
 public:
@@ -43,7 +45,8 @@ public:
     void setAutoStart(bool on) override { autoStart_ = on; }
     VideoSurface &videoSurface() override { return surface_; }
 
-    // What mpv itself reports, without the seek-target rule (-1 with no file).
+    // What mpv itself reports now, without the seek-target rule (-1 with no file). It asks mpv
+    // and waits for the answer: for diagnostics and tests, never for the reading loop.
     double enginePosition() const;
     // The file is open and its first frame can be decoded; false while loading or after a
     // failure.
@@ -54,17 +57,22 @@ public:
     bool setEngineOption(const QString &name, const QString &value);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     MpvPlayer();
     bool init(const QString &audioOutput);
-    void handleEvent(void *event);
-    void renderFrame(bool resized);
+    void handleEvent(const MpvEvent &e);
     void checkEnd();
     void applyPause();
     void sendSeek(double seconds);
+    // The sound's time now, carried on from the last observation while playing.
+    double observedPosition() const;
 
     std::unique_ptr<MpvCore> core_;
-    mpv_render_context *render_ = nullptr;
+    std::unique_ptr<MpvRenderer> renderer_;
     VideoSurface surface_;
+    // Pictures rendered for an earlier file (or before a clear) are dropped.
+    std::atomic<quint64> pictureGeneration_{0};
 
     QString url_;
     double rate_ = 1.0;
@@ -74,21 +82,25 @@ private:
     bool loaded_ = false;
     bool eof_ = false; // played to the end: mpv stands paused there
     double duration_ = 0;
+    // mpv's own pause and end-of-file flags, as last observed; the end counts only after mpv has
+    // been seen playing since the last play.
+    bool enginePaused_ = true;
+    bool engineAtEof_ = false;
+    bool seenPlaying_ = false;
+    Clock::time_point playAskedAt_;
+    Clock::time_point pauseAskedAt_;
 
     // The seek-target rule: after a seek the position reads the target until the player plays
-    // again and mpv has both finished the seek and caught up with it.
+    // again, mpv has done the seek and the sound has caught up with the target.
     mutable bool overriding_ = false;
     double target_ = 0;
     bool seekPending_ = false; // asked for before the file was loaded
     quint64 seekSerial_ = 0;
-    quint64 restartSerial_ = 0;
-    QElapsedTimer sincePlay_;
-
-    // mpv moves its position in steps of one audio block (50 ms on the null output); between
-    // two steps a playing position is carried on by the clock.
-    double carried(double engine) const;
-    mutable double lastStep_ = -1;
-    mutable QElapsedTimer sinceStep_;
+    quint64 seekAccepted_ = 0;  // the last seek mpv has taken
+    quint64 restartSerial_ = 0; // the last seek mpv has finished
+    quint64 restartCount_ = 0;  // observations from before that finish are stale
+    // While playing the position never goes back.
+    mutable double lastRead_ = -1;
 };
 
 class MpvSoundPlayer : public SoundPlayer {

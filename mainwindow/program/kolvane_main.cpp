@@ -1,11 +1,14 @@
 #include "artwork/skin.h"
 #include "mainwindow/form1.h"
+#include "media/engines.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The default engine's libraries open while the window is built.
+    media::preloadEngines();
     QApplication app(argc, argv);
     tk::setUpProgram(QStringLiteral("kolvane"));
     tk::art::installSkin();

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <memory>
 
+#include "tests/media/media_files.h"
+
 namespace mediatest {
 
 class SoundCapture {
@@ -36,13 +38,28 @@ public:
         source_ = std::make_unique<QAudioSource>(in, f);
         source_->setBufferSize(f.bytesForDuration(20000));
         source_->start(&buffer_);
-        return source_->error() == QAudio::NoError;
+        if (source_->error() != QAudio::NoError)
+            return false;
+        // Recording has begun once the first samples are in.
+        return waitUntil([&] { return !bytes_.isEmpty(); }, 3000);
     }
 
+    // Everything heard until now: recording goes on until the sound played so far has come
+    // through (the last quarter second recorded is silence), within a few seconds.
     QVector<qint16> stop()
     {
-        if (source_)
+        if (source_) {
+            const qsizetype tail = SoundCapture::kRate / 4 * 2;
+            waitUntil([&] {
+                if (bytes_.size() < tail)
+                    return false;
+                for (qsizetype i = bytes_.size() - tail; i + 1 < bytes_.size(); i += 2)
+                    if (std::abs(qFromLittleEndian<qint16>(bytes_.constData() + i)) > 300)
+                        return false;
+                return true;
+            }, 3000);
             source_->stop();
+        }
         source_.reset();
         buffer_.close();
         QVector<qint16> out(bytes_.size() / 2);

@@ -75,10 +75,10 @@ TEST_F(MpvPlayerTest, PlaysOnlyWhenToldAndThePositionFollowsPlayAndPause)
     EXPECT_FALSE(player->isPlaying());
 }
 
-// A poll every 10 ms must see the position move every time, not in mpv's 50 ms audio steps,
-// or a sentence's end is noticed up to 50 ms late; yet it never runs ahead of mpv by more than
-// one step.
-TEST_F(MpvPlayerTest, APlayingPositionMovesBetweenTheEnginesSteps)
+// A poll every 10 ms must see the position move every time, not in steps of mpv's updates, or a
+// sentence's end is noticed late; and what it reads, from what mpv last told carried on by the
+// clock, is what mpv itself says when asked and waited for.
+TEST_F(MpvPlayerTest, APlayingPositionMovesAtEveryReadAndIsMpvsOwn)
 {
     open(writeTone(dir, QStringLiteral("tone.wav"), 4));
     player->play();
@@ -87,20 +87,18 @@ TEST_F(MpvPlayerTest, APlayingPositionMovesBetweenTheEnginesSteps)
     double last = player->currentPosition();
     for (int i = 0; i < 50; ++i) {
         pumpFor(10);
-        const double before = player->enginePosition();
         const double now = player->currentPosition();
-        const double after = player->enginePosition();
+        const double engine = player->enginePosition();
         ++reads;
         if (now <= last)
             ++stood;
-        EXPECT_GE(now, before);
-        EXPECT_LE(now, after + 0.05 + 1e-9);
+        EXPECT_NEAR(now, engine, 0.003);
         last = now;
     }
     EXPECT_LT(stood, reads / 5) << "the position stood still at " << stood << " of " << reads << " reads";
     player->pause();
     pumpFor(100);
-    EXPECT_EQ(player->currentPosition(), std::max(player->enginePosition(), 0.0)) << "paused: mpv's own figure";
+    EXPECT_NEAR(player->currentPosition(), player->enginePosition(), 0.003) << "paused: mpv's own figure";
 }
 
 TEST_F(MpvPlayerTest, SeekReadsBackItsTargetWhilePausedAndPlaysOnFromIt)

@@ -229,7 +229,6 @@ TEST_F(QtMciDeviceHeardTest, TheFirstPlayAfterOpeningStartsAtTheStartPoint)
     EXPECT_EQ(device.position(), 2500);
     ASSERT_TRUE(waitUntil([&] { return device.position() > 2900; }, 5000)) << "it never played on";
     device.command(QStringLiteral("stop"));
-    pumpFor(300);
     const QVector<qint16> heard = capture.stop();
     const auto stretches = soundStretches(heard, rate);
     ASSERT_FALSE(stretches.isEmpty()) << "nothing was heard";
@@ -271,7 +270,6 @@ TEST_F(QtMciDeviceHeardTest, APlayerThatStallsGoesOnFromWhereItStood)
     ASSERT_TRUE(waitUntil([&] { return device.position() > stood + 800; }, 6000))
         << "the player stands at " << device.position() << " for good";
     device.command(QStringLiteral("stop"));
-    pumpFor(300);
     const QVector<qint16> heard = capture.stop();
     const auto stretches = soundStretches(heard, rate);
     ASSERT_GE(stretches.size(), 2) << "the player was not heard again: " << described(heard);

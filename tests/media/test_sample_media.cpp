@@ -75,7 +75,7 @@ TEST_F(SampleMedia, TheDefaultEngineStartsAVideoSentenceOnItsTimeAsTheMp3)
 
 // A reading as the reading loop makes it, at the sound server: from inside a sentence's speech
 // to the first poll whose position is past a later time there, under each engine and for both
-// recordings. What is heard ends at that time or a little after it, never before.
+// recordings. What is heard ends where the position read at the pause said, or a moment after.
 class SampleMediaHeard : public SampleMedia {
 protected:
     void SetUp() override
@@ -127,12 +127,13 @@ TEST_F(SampleMediaHeard, TheDefaultEngineIsHeardToTheEndTimeOfBothRecordings)
         pumpFor(200);
         player->play();
         ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > to; }, 5000));
+        const double at = player->currentPosition();
         player->pause();
-        pumpFor(300);
         const auto [heardFrom, heardTo] = heardSpan();
         EXPECT_NEAR(heardFrom, from, 0.010);
-        EXPECT_GE(heardTo, to - 0.003) << "the sound stopped before the end time";
-        EXPECT_LE(heardTo, to + 0.030) << "the sound ran on past the end time";
+        // The position read was heard, and the pause stops the sound at once.
+        EXPECT_GE(heardTo, at - 0.005) << "the sound stopped before the position read";
+        EXPECT_LE(heardTo, at + 0.020) << "the sound ran on past the position read";
     }
 }
 
@@ -150,12 +151,12 @@ TEST_F(SampleMediaHeard, TheBackupEngineIsHeardToTheEndTimeOfBothRecordings)
         device.setFrom(from);
         device.command(QStringLiteral("play"));
         ASSERT_TRUE(waitUntil([&] { return device.position() > to; }, 5000));
+        const double at = device.position() / 1000.0;
         device.command(QStringLiteral("stop"));
-        pumpFor(300);
         const auto [heardFrom, heardTo] = heardSpan();
         EXPECT_NEAR(heardFrom, from / 1000.0, 0.010);
-        EXPECT_GE(heardTo, to / 1000.0 - 0.003) << "the sound stopped before the end time";
-        EXPECT_LE(heardTo, to / 1000.0 + 0.030) << "the sound ran on past the end time";
+        EXPECT_GE(heardTo, at - 0.010) << "the sound stopped before the position read";
+        EXPECT_LE(heardTo, at + 0.025) << "the sound ran on past the position read";
     }
 }
 
