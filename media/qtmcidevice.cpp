@@ -80,9 +80,7 @@ namespace {
 
 constexpr int kStallCheckMs = 250;
 constexpr int kStallMs = 1000;
-// How far the player's position runs ahead of what the sound server plays, measured at the
-// sound server on MP3 and WMV lessons (20 to 35 ms).
-constexpr qint64 kOutputLeadMs = 30;
+
 
 } // namespace
 
@@ -272,18 +270,23 @@ void QtMciDevice::play()
         mode_ = Mode::Playing;
         return;
     }
-    if (from)
-        seekPlayer(*from);
-    else if (atEnd_)
+    if (!from && atEnd_)
         return; // played to the end: a play without a start point has nothing left
     mode_ = Mode::Playing;
     stallPosition_ = -1;
     stallTimer_.start();
-    if (!loaded_ || pendingSeek_) {
+    if (!loaded_ || !seekable_) {
+        if (from)
+            seekPlayer(*from);
         wantPlay_ = true;
         return;
     }
+    // Playing first and then moving: the platform's player, moved while paused and then
+    // played, goes silent or stands still after a few readings. (Played first, it sounds for a
+    // moment where it stood, which after a reading is the silence past a sentence's end.)
     player_->play();
+    if (from)
+        seekPlayer(*from);
 }
 
 void QtMciDevice::stop()
@@ -371,16 +374,18 @@ qint64 QtMciDevice::position() const
         return length();
     if (!player_)
         return seekTarget_.value_or(0);
-    // The player's figure runs ahead of the sound leaving the sound server; the position is what
-    // is heard, so that a reading paused past its end time was heard to that time.
-    const qint64 heard = std::max<qint64>(player_->position() - kOutputLeadMs, 0);
+    // The player's figure runs some tens of milliseconds ahead of the sound server's, about as
+    // long as a pause takes to silence it: a reading paused past its end time is heard to it.
+    const qint64 p = std::max<qint64>(player_->position(), 0);
     if (seekTarget_) {
-        // The target until the decoder has moved there (or played past it).
-        if (mode_ != Mode::Playing || !loaded_ || pendingSeek_ || heard < *seekTarget_ || heard > *seekTarget_ + 1000)
+        // The target until the decoder has moved there: past it, by no more than the time since
+        // the move (a play before the move still reads where the player stood).
+        if (mode_ != Mode::Playing || !loaded_ || pendingSeek_ || p < *seekTarget_ ||
+            p > *seekTarget_ + sinceSeek_.elapsed() + 100)
             return *seekTarget_;
         seekTarget_.reset();
     }
-    return heard;
+    return p;
 }
 
 qint64 QtMciDevice::length() const
@@ -420,6 +425,7 @@ void QtMciDevice::seekPlayer(qint64 ms)
     if (loaded_ && player_->duration() > 0)
         ms = std::min(ms, player_->duration());
     seekTarget_ = ms;
+    sinceSeek_.start();
     if (!loaded_ || !seekable_) {
         pendingSeek_ = ms;
         return;
@@ -435,6 +441,7 @@ void QtMciDevice::startWhenSeekable()
         const qint64 p = std::min(*pendingSeek_, std::max<qint64>(player_->duration(), 0));
         pendingSeek_.reset();
         seekTarget_ = p;
+        sinceSeek_.start();
         player_->setPosition(p);
     }
     if (wantPlay_) {
@@ -470,6 +477,7 @@ void QtMciDevice::restartFrom(qint64 ms)
     atEnd_ = false;
     pendingSeek_ = ms;
     seekTarget_ = ms;
+    sinceSeek_.start();
     wantPlay_ = true;
     player_->stop();
     player_->setSource(QUrl());

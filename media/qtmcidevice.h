@@ -146,6 +146,7 @@ private:
     std::optional<qint64> pendingSeek_; // asked for before the media was loaded
     bool wantPlay_ = false;
     mutable std::optional<qint64> seekTarget_;
+    QElapsedTimer sinceSeek_;
     // While playing, a position that stands still for a second is a player that has stalled
     // (the platform's player does so now and then after a pause, a seek and a play): it is
     // given its file again and goes on from where it stood.

@@ -32,6 +32,8 @@ public:
         f.setSampleFormat(QAudioFormat::Int16);
         if (!in.isFormatSupported(f))
             return false;
+        source_.reset();
+        buffer_.close();
         bytes_.clear();
         buffer_.setBuffer(&bytes_);
         buffer_.open(QIODevice::WriteOnly);

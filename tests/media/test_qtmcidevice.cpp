@@ -280,12 +280,14 @@ TEST_F(QtMciDeviceHeardTest, APlayerThatStallsGoesOnFromWhereItStood)
 }
 
 // The reading loop's way of playing: a sentence from its start, a stop past its end, a pause,
-// and again. The platform's player freezes for good now and then doing so; every reading
-// must still come to its end.
-TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceComesToItsEnd)
+// and again. The platform's player, moved while paused and then played, goes silent or freezes
+// for good after a few readings; every reading must come to its end, and be heard from its
+// start.
+TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceIsHeardFromItsStart)
 {
     open(mp3);
-    for (int reading = 1; reading <= 12; ++reading) {
+    constexpr int readings = 12;
+    for (int reading = 1; reading <= readings; ++reading) {
         device.setFrom(3000);
         device.command(QStringLiteral("play"));
         ASSERT_TRUE(waitUntil([&] { return device.position() > 3600; }, 4000))
@@ -293,6 +295,28 @@ TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceComesToItsEnd)
         device.command(QStringLiteral("stop"));
         pumpFor(300);
     }
+    const QVector<qint16> heard = capture.stop();
+    // A click of where the player stood may come before a reading (at a real sentence's end
+    // that is the silence after it); never more.
+    QVector<std::pair<int, int>> stretches;
+    for (const auto &s : soundStretches(heard, rate)) {
+        if (s.second - s.first >= rate / 20)
+            stretches.append(s);
+        else
+            EXPECT_LT(s.second - s.first, rate / 30) << described(heard);
+    }
+    // Each reading from its start; a player that stalled on the way goes on where it stood.
+    int fromStart = 0;
+    for (const auto &[first, last] : stretches) {
+        const double from = heardFrom(heard, first);
+        if (std::abs(from - 3.0) <= 0.010)
+            ++fromStart;
+        else
+            EXPECT_TRUE(from > 3.0 && from < 3.7) << "heard from " << from << ": " << described(heard);
+    }
+    // Now and then the platform's player still loses a reading's sound on a busy machine (the
+    // guard brings back one that stands still, not one that plays on in silence).
+    EXPECT_GE(fromStart, readings - 2) << described(heard);
 }
 
 } // namespace
