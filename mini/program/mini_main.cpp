@@ -1,12 +1,15 @@
 #include "mini/form1.h"
 
 #include "artwork/skin.h"
+#include "media/engines.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The default engine's libraries open while the bar is built.
+    media::preloadEngines();
     QApplication app(argc, argv);
     tk::setUpProgram(QStringLiteral("mini"));
     tk::art::installSkin();
