@@ -1,6 +1,7 @@
 // The entry of the benchmark program: the application lives on main's stack, so it is gone
 // before the libraries' own statics are, and every benchmark finds it built.
 #include "artwork/skin.h"
+#include "bench/playback/sound_server.h"
 #include "core/paths.h"
 #include "toolkit/fonts.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Before any sound is played, so that every engine finds the server the figures come from.
+    benchsound::startPrivateSoundServer();
     QApplication app(argc, argv);
     // libmpv gives no handle under any other numeric locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -26,5 +29,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    benchsound::stopPrivateSoundServer();
     return 0;
 }
