@@ -5,6 +5,7 @@
 #include "media/qtmcidevice.h"
 
 #include <QAudioDevice>
+#include <QImageReader>
 #include <QMediaDevices>
 
 namespace media {
@@ -52,6 +53,10 @@ bool RealEngineFactory::audioInputAvailable() const
 
 void preloadEngines()
 {
+    // The system opens libraries one at a time: while libmpv's few hundred are being opened,
+    // any other library waits. The picture formats the window loads on its way to the first
+    // frame are opened first, so that only the players wait for libmpv.
+    QImageReader::supportedImageFormats();
     preloadMpv();
 }
 

@@ -50,7 +50,8 @@ private:
 };
 
 // Starts opening the real engines' libraries on a thread of their own, so that the program's
-// window is built meanwhile; the first player created waits for them if need be.
+// window is built meanwhile; the first player created waits for them if need be. Called once
+// the application object exists (its platform libraries are open by then).
 void preloadEngines();
 
 // The installed factory; the real one until another is installed.

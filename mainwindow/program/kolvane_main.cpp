@@ -7,9 +7,9 @@
 
 int main(int argc, char **argv)
 {
+    QApplication app(argc, argv);
     // The default engine's libraries open while the window is built.
     media::preloadEngines();
-    QApplication app(argc, argv);
     tk::setUpProgram(QStringLiteral("kolvane"));
     tk::art::installSkin();
 

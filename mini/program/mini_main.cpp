@@ -8,9 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    QApplication app(argc, argv);
     // The default engine's libraries open while the bar is built.
     media::preloadEngines();
-    QApplication app(argc, argv);
     tk::setUpProgram(QStringLiteral("mini"));
     tk::art::installSkin();
 
