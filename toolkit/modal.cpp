@@ -75,9 +75,22 @@ QPoint msgBoxTopLeft(QSize box, const std::optional<QRect> &owner, const QRect &
     return r.topLeft();
 }
 
+namespace {
+QString &programTitle()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
 QString applicationTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    return programTitle();
+}
+
+void setApplicationTitle(const QString &title)
+{
+    programTitle() = title;
 }
 
 // ---- ModalHost ----

@@ -60,8 +60,11 @@ QString msgBoxButtonText(int code);
 // it belongs to no window.
 QPoint msgBoxTopLeft(QSize box, const std::optional<QRect> &owner, const QRect &screen);
 
-// The title a message box gets when none is given: the program's title.
+// The title a message box gets when none is given: the program's title. It is kept here, not
+// as Qt's application display name, which Qt would add to the title of every window ("已过关 —
+// Oravanta"), so that each box bears exactly the title it is given.
 QString applicationTitle();
+void setApplicationTitle(const QString &title);
 
 class ModalHost {
 public:

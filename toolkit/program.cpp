@@ -1,6 +1,7 @@
 #include "toolkit/program.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/modal.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,7 +25,7 @@ QTranslator *installQtTranslations()
 void setUpProgram(const QString &name)
 {
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(QStringLiteral("Oravanta"));
+    setApplicationTitle(QStringLiteral("Oravanta"));
     std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutions();
     installQtTranslations();

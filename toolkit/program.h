@@ -12,7 +12,8 @@ namespace tk {
 // now installed in the application, or nullptr when Debian's translation is not there.
 QTranslator *installQtTranslations();
 
-// Names the program, gives message boxes that name no title the programs' title, sets the
+// Names the program, gives message boxes that name no title the programs' title (and every
+// other window exactly its own), sets the
 // numeric locale libmpv needs ("C": it gives no handle under any other), installs the font
 // substitutions, so every font name resolves the same way in every locale, and Qt's own
 // Chinese texts.

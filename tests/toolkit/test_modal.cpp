@@ -79,8 +79,8 @@ class ScriptedBoxes : public HarnessTest {};
 
 TEST_F(ScriptedBoxes, RecordsAndAnswersInOrderWithTheProgramTitleAsDefault)
 {
-    const QString oldTitle = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Oravanta"));
+    const QString oldTitle = tk::applicationTitle();
+    tk::setApplicationTitle(QStringLiteral("Oravanta"));
     modal().answerBox(tk::vbNo).answerBox(tk::vbCancel);
 
     EXPECT_EQ(tk::MsgBox(QStringLiteral("保存吗？"), tk::vbYesNo | tk::vbQuestion), tk::vbNo);
@@ -88,7 +88,7 @@ TEST_F(ScriptedBoxes, RecordsAndAnswersInOrderWithTheProgramTitleAsDefault)
     // Unscripted: answered as Enter would, and recorded as such.
     EXPECT_EQ(tk::MsgBox(QStringLiteral("已完成！"), tk::vbOKCancel | tk::vbDefaultButton2), tk::vbCancel);
     EXPECT_EQ(tk::MsgBox(QStringLiteral("第一行\r\n第二行")), tk::vbOK);
-    QGuiApplication::setApplicationDisplayName(oldTitle);
+    tk::setApplicationTitle(oldTitle);
 
     const auto &shown = modal().shown();
     ASSERT_EQ(shown.size(), 4u);
@@ -155,6 +155,18 @@ TEST_F(ScriptedBoxes, ColourDialogAnswersAndCancels)
     ASSERT_EQ(modal().count(Kind::ColorDialog), 3);
     EXPECT_EQ(modal().shown()[0].initialColor, 0xFFC0C0);
     EXPECT_EQ(modal().last(Kind::ColorDialog).initialColor, 0x123456);
+}
+
+// The programs' start names them, and their title goes to the boxes that name none, but to no
+// other window's title: Qt joins an application display name to every window's title.
+TEST(ProgramSetUp, TheTitleNamesBoxesWithoutJoiningEveryWindowsTitle)
+{
+    const QString oldName = QCoreApplication::applicationName();
+    tk::setUpProgram(QStringLiteral("kolvane"));
+    EXPECT_EQ(tk::applicationTitle(), QStringLiteral("Oravanta"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("kolvane"))
+        << "a display name of its own would stand in every window's title";
+    QCoreApplication::setApplicationName(oldName);
 }
 
 // What Qt itself draws in the programs speaks Chinese too: the colour dialog of the key-word
