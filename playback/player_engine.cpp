@@ -78,13 +78,14 @@ void Form1::VoiceOpen()
         MMControl2->command(QStringLiteral("Open"));
         return;
     }
-    if (media::Player *p = mainPlayer()) {
-        p->setUrl(VoiceFile);
-        // Only the main player takes the speed here; the speed menu sets both players.
-        p->setRate(Form2.NormalRate.checked() ? playback::kNormalRate : playback::kSlowRate);
-    }
-    if (media::Player *p = smallVideoPlayer())
-        p->setUrl(VoiceFile);
+    // Both lesson players open at the speed of the mark: the small video's window may be new
+    // (after the way back from the backup engine) and its picture must not run ahead of the sound.
+    const double rate = Form2.NormalRate.checked() ? playback::kNormalRate : playback::kSlowRate;
+    for (media::Player *p : {mainPlayer(), smallVideoPlayer()})
+        if (p) {
+            p->setUrl(VoiceFile);
+            p->setRate(rate);
+        }
 }
 
 void Form1::VoicePlay()

@@ -118,7 +118,8 @@ TEST_F(PlaybackTest, BackupStartPointIsAWholeMillisecond)
     }
 }
 
-TEST_F(PlaybackTest, SlowRateOpensEveryLaterLessonOnTheMainPlayerOnly)
+// The small video opens at the sound's speed too, so its picture never runs ahead.
+TEST_F(PlaybackTest, SlowRateOpensEveryLaterLessonOnBothLessonPlayers)
 {
     Form1 &f = startWith(Engine::Default);
     auto *small = static_cast<media::FakePlayer *>(f.smallVideoPlayer());
@@ -127,11 +128,12 @@ TEST_F(PlaybackTest, SlowRateOpensEveryLaterLessonOnTheMainPlayerOnly)
         f.VoiceSet();
         f.VoiceOpen();
         EXPECT_EQ(player(f)->rate(), 0.5);
-        EXPECT_EQ(small->rate(), 1.0);
+        EXPECT_EQ(small->rate(), 0.5);
     }
     f.Form2.NormalRate.setChecked(true);
     f.VoiceOpen();
     EXPECT_EQ(player(f)->rate(), 1.0);
+    EXPECT_EQ(small->rate(), 1.0);
 }
 
 TEST_F(PlaybackTest, TwoReadWordsWithinTenMillisecondsGiveOneSound)

@@ -100,6 +100,20 @@ TEST_F(PlaySpeedTest, TheNextLessonOpensAtTheChosenSpeed)
     EXPECT_FALSE(again.Form2.SlowPlay.checked());
 }
 
+// The player windows are made anew by the way back from the backup engine: the small video
+// opens the recording at the chosen speed too, or its picture would run ahead of the sound.
+TEST_F(PlaySpeedTest, BothPlayersOpenAtTheChosenSpeedAfterAnEngineRoundTrip)
+{
+    Form1 &f = startWith(Engine::Default);
+    f.Form2.SlowRate.click();
+    for (tk::OptionButton *option : {&f.Option3, &f.Option4}) {
+        option->setValue(true);
+        option->events().mouseUp(-1, tk::LeftButton, 0, 30, 30);
+    }
+    ASSERT_FALSE(f.Option3.value());
+    expectSpeed(f, 0.5);
+}
+
 // A right press on a play button opens 右键菜单 under the default engine only, and never plays
 // or pauses; another button opens nothing.
 TEST_F(PlaySpeedTest, ARightPressOnAPlayButtonOpensTheSpeedMenu)
