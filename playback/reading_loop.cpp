@@ -46,6 +46,11 @@ void Form1::SenPlaySound()
                        (ModeIndex == LearnMode::DictationTest && WriteReadCount > 0) ||
                        (ModeIndex == LearnMode::FullText && AllReadCount > 0) || ModeIndex == LearnMode::Media ||
                        ModeIndex == LearnMode::ReadAfter || ModeIndex == LearnMode::Translation;
+    // A sentence read on its own in media mode ends continuous play, as the panel's own steps
+    // do: with both polls on, the one that looked first decided whether the lesson stopped
+    // after this sentence or the next, and the sentence shown ran ahead of the one heard.
+    if (ModeIndex == LearnMode::Media)
+        AllReadTimer.setEnabled(false);
     if (reads)
         StartReading();
     CloseTimer();

@@ -4,6 +4,7 @@
 #include "core/values.h"
 #include "tests/playback/media_fixture.h"
 #include "tests/textviews/textviews_fixture.h"
+#include "toolkit/keys.h"
 
 namespace {
 
@@ -185,6 +186,43 @@ TEST_P(EachEngineInMedia, AMarkerPlaysOnFromItsSentence)
     EXPECT_TRUE(f.VideoPauseCommand.visible());
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(f.Label3[i].backColor(), tk::RGB(1, 76, 182)) << i;
+}
+
+// The keys that step or read a sentence (PageDown, PageUp, Home, F7) end continuous play as the
+// panel's own buttons do: the sentence asked for is read once and the lesson stops at its end,
+// the sentence shown being the one heard, instead of the two polls racing on to the next one.
+TEST_P(EachEngineInMedia, AKeyThatReadsASentenceEndsContinuousPlay)
+{
+    const struct {
+        const char *what;
+        int key;
+        int openedAt; // the sentence continuous play starts from
+        int sentence; // the one the key reads, a second long
+    } keys[] = {
+        {"PageDown", tk::vk::PageDown, 1, 2},
+        {"PageUp", tk::vk::PageUp, 2, 1},
+        {"Home", tk::vk::Home, 2, 1},
+        {"F7", tk::vk::F1 + 6, 2, 2},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.what);
+        Form1 &f = startInMedia(GetParam(), k.openedAt);
+        Watch w(*this, f);
+        w.run(300);
+        int key = k.key;
+        f.Form1_KeyDown(key, 0);
+        w.look();
+        w.events.clear();
+        EXPECT_FALSE(f.AllReadTimer.enabled());
+        EXPECT_TRUE(f.ReadTimer.enabled());
+        w.run(3000);
+        EXPECT_EQ(f.SenIndex, k.sentence);
+        EXPECT_EQ(w.events.filter(QStringLiteral("sen ")), QStringList()) << joined(w.events).toStdString();
+        EXPECT_TRUE(w.events.contains(QStringLiteral("sound off @1310"))) << joined(w.events).toStdString();
+        EXPECT_TRUE(f.VideoReadCommand.visible());
+        EXPECT_FALSE(f.AllReadTimer.enabled());
+        form.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EachEngineInMedia, ::testing::Values(Engine::Backup, Engine::Default),
