@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -88,6 +89,11 @@ protected:
 private:
     TreeView *owner_;
     QTreeWidgetItem *pressed_ = nullptr;
+    // The node selected before a press that selected another: a press that ends as no click
+    // (released elsewhere, dragged away) gives the selection back, as the platform's tree,
+    // which selects on the release of a click and never on a drag.
+    bool pressSelected_ = false;
+    QTreeWidgetItem *beforePress_ = nullptr;
 };
 
 namespace {
@@ -248,9 +254,14 @@ void TreeWidget::mousePressEvent(QMouseEvent *e)
     const QPoint pos = e->position().toPoint();
     QTreeWidgetItem *item = itemAt(pos);
     const bool onLabel = item && pos.x() >= visualItemRect(item).left();
+    QTreeWidgetItem *before = currentItem();
     QTreeWidget::mousePressEvent(e);
-    if (onLabel && currentItem() == item)
+    pressSelected_ = false;
+    if (onLabel && currentItem() == item) {
         pressed_ = item;
+        pressSelected_ = before != item;
+        beforePress_ = before;
+    }
 }
 
 void TreeWidget::mouseReleaseEvent(QMouseEvent *e)
@@ -258,8 +269,21 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent *e)
     QTreeWidget::mouseReleaseEvent(e);
     QTreeWidgetItem *pressed = pressed_;
     pressed_ = nullptr;
-    if (e->button() == Qt::LeftButton && pressed && itemAt(e->position().toPoint()) == pressed)
+    const bool pressSelected = std::exchange(pressSelected_, false);
+    if (e->button() != Qt::LeftButton || !pressed)
+        return;
+    if (itemAt(e->position().toPoint()) == pressed) {
         owner_->nodeClickedInWidget(pressed);
+        return;
+    }
+    if (pressSelected && currentItem() == pressed) {
+        if (beforePress_) {
+            setCurrentItem(beforePress_);
+        } else {
+            setCurrentItem(nullptr);
+            clearSelection();
+        }
+    }
 }
 
 void TreeWidget::mouseMoveEvent(QMouseEvent *e)
@@ -275,6 +299,7 @@ void TreeWidget::mouseMoveEvent(QMouseEvent *e)
 void TreeWidget::mouseDoubleClickEvent(QMouseEvent *e)
 {
     pressed_ = nullptr;
+    pressSelected_ = false;
     if (e->button() != Qt::LeftButton) {
         e->accept();
         return;

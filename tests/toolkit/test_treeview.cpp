@@ -171,10 +171,18 @@ TEST_F(Tree, LearnersClickSelectsFirstThenRaisesNodeClick)
     EXPECT_EQ(tree.selectedItem()->index(), 5);
     EXPECT_TRUE(clicked.isEmpty());
 
-    // The right button and a press released elsewhere do not select or click.
+    // The right button and a press released elsewhere do not select or click: after a press
+    // dragged away the node that was selected is selected again, so the tree never shows a
+    // lesson that was not opened.
     inputs::click(viewport(), labelOf(2), Qt::RightButton);
+    EXPECT_EQ(tree.selectedItem()->index(), 5);
     inputs::press(viewport(), labelOf(2));
     inputs::release(viewport(), QPoint(labelOf(2).x(), viewport()->height() - 2));
+    EXPECT_EQ(tree.selectedItem()->index(), 5);
+    inputs::press(viewport(), labelOf(3));
+    inputs::sendMouse(viewport(), QEvent::MouseMove, labelOf(4), Qt::NoButton, Qt::LeftButton);
+    inputs::release(viewport(), labelOf(4));
+    EXPECT_EQ(tree.selectedItem()->index(), 5);
     EXPECT_TRUE(clicked.isEmpty());
     log.take();
 
