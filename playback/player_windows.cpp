@@ -15,11 +15,13 @@ using mainwindow::guarded;
 namespace {
 
 // Before the players go in: borderless, no taskbar entry, above the main window and shown only
-// with it.
+// with it. A click on the video leaves the keyboard with the main window, so F11 and the
+// sentence keys go on working after the learner has paused the video.
 void makeOwnedToolWindow(tk::Form &window, tk::Form *owner)
 {
     window.setBorderStyle(0);
     window.setShowInTaskbar(false);
+    window.setAcceptsFocus(false);
     window.setOwner(owner);
 }
 

@@ -182,6 +182,8 @@ void Form::applyWindowFlags()
     }
     if (stayOnTop_)
         f |= Qt::WindowStaysOnTopHint;
+    if (!acceptsFocus_)
+        f |= Qt::WindowDoesNotAcceptFocus;
     // Changing flags hides a shown window; bring it back where it was. An owned window is a
     // window-kind child of its owner's widget, which makes the owner its transient parent.
     const bool wasShown = window_->isVisible();
@@ -230,6 +232,14 @@ void Form::setStayOnTop(bool on)
 bool Form::stayOnTop() const
 {
     return stayOnTop_;
+}
+
+void Form::setAcceptsFocus(bool on)
+{
+    if (on == acceptsFocus_)
+        return;
+    acceptsFocus_ = on;
+    applyWindowFlags();
 }
 
 void Form::setOwner(Form *owner)

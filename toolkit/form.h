@@ -68,6 +68,11 @@ public:
     void setStayOnTop(bool on);
     bool stayOnTop() const;
 
+    // Whether a click on the window gives it the keyboard focus (on by default). A window that
+    // takes none still has its clicks; the keys stay with the window that had them.
+    void setAcceptsFocus(bool on);
+    bool acceptsFocus() const { return acceptsFocus_; }
+
     // Whether the window has a task bar entry (on by default). A window without one gets one
     // while it is minimised, since on this desktop the task bar is the only way back to it.
     void setShowInTaskbar(bool on);
@@ -129,6 +134,7 @@ private:
     bool shownOnce_ = false;
     bool stayOnTop_ = false;
     bool showInTaskbar_ = true;
+    bool acceptsFocus_ = true;
     bool syncing_ = false;
     bool showPending_ = false;
     Form *owner_ = nullptr;

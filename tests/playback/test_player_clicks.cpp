@@ -40,6 +40,25 @@ TEST_F(PlayerClicksTest, ALeftClickOnTheBigVideoPlaysOrPauses)
     EXPECT_TRUE(f.VideoPauseCommand.visible());
 }
 
+// A click on the video must not take the keyboard from the main window, or F11 and the sentence
+// keys would stop working until the learner clicked the main window; the windows made anew by
+// the way back from the backup engine are no different.
+TEST_F(PlayerClicksTest, ThePlayerWindowsLeaveTheKeysWithTheMainWindow)
+{
+    Form1 &f = startInMedia(Engine::Default);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (tk::Form *w : {static_cast<tk::Form *>(f.VoiceForm.get()), static_cast<tk::Form *>(f.VideoForm.get())}) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus) << w->name().toStdString();
+        }
+        for (tk::OptionButton *option : {&f.Option3, &f.Option4}) {
+            option->setValue(true);
+            option->events().mouseUp(-1, tk::LeftButton, 0, 30, 30);
+        }
+    }
+}
+
 TEST_F(PlayerClicksTest, ARightPressOnTheBigVideoOpensTheSpeedMenuOnly)
 {
     Form1 &f = startInMedia(Engine::Default);

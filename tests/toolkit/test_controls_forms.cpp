@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -262,6 +263,29 @@ TEST(Forms, AnOwnedToolWindowStaysWithItsOwner)
         second->show();
         EXPECT_TRUE(second->widget()->isVisible());
     }
+}
+
+// A window that takes no focus keeps that through the changes that rebuild its window kind.
+TEST(Forms, AWindowThatTakesNoFocusStaysSo)
+{
+    tk::Form owner;
+    tk::Form form;
+    EXPECT_TRUE(form.acceptsFocus());
+    EXPECT_FALSE(form.widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    form.setAcceptsFocus(false);
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { form.setBorderStyle(0); },
+        [&] { form.setOwner(&owner); },
+        [&] { form.setShowInTaskbar(false); },
+        [&] { form.show(); },
+    };
+    for (const auto &change : changes) {
+        change();
+        EXPECT_TRUE(form.widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    }
+    form.setAcceptsFocus(true);
+    EXPECT_FALSE(form.widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 }
 
 // moved() tells of every change of place, the program's and the window manager's, once each.
