@@ -4,8 +4,7 @@
 //
 // The members are declared one section a subsystem, in the order of the folders (lesson/,
 // mainwindow/, playback/, textviews/, practice/, sizing/), each part headed by the file that
-// defines it. What a subsystem still to come must provide is declared in its section too,
-// under "stand-ins": mainwindow/stand_ins.cpp defines those until the subsystem arrives.
+// defines it.
 #pragma once
 
 #include "core/dictation_rules.h"
@@ -677,18 +676,4 @@ public:
     void Command10_Click();
     void Command11_Click();
     void FontStep(int direction);
-
-    // ==== stand-ins (mainwindow/stand_ins.cpp) ===================================================
-
-    // The stand-ins without an effect of their own, by name in the order they ran. Only the tests
-    // switch the record on (before load()), so the program keeps none.
-    QStringList StandInCalls;
-    bool RecordStandIns = false;
-
-private:
-    void standIn(const char *name)
-    {
-        if (RecordStandIns)
-            StandInCalls << QString::fromLatin1(name);
-    }
 };

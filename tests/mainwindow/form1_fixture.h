@@ -67,7 +67,6 @@ protected:
     Form1 &start()
     {
         form = std::make_unique<Form1>();
-        form->RecordStandIns = true;
         form->load();
         return *form;
     }

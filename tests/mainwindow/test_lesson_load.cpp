@@ -135,7 +135,6 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         f.SenPlayCommand_Click();
         f.WriteText.setText(QStringLiteral("how are"));
         f.Label1[Label1Index::RevealHint].setCaption(QString());
-        f.StandInCalls.clear();
 
         open(f, 4);
 
@@ -153,7 +152,6 @@ TEST_F(Form1Test, ALessonThatCannotBeOpenedLeavesTheOpenOneAsItWas)
         EXPECT_TRUE(f.ReadTimer.enabled()) << c.what;
         EXPECT_EQ(static_cast<media::FakeMciDevice &>(*f.MMControl2).mode(), media::MciDevice::Mode::Playing)
             << c.what;
-        EXPECT_EQ(f.StandInCalls, QStringList()) << c.what;
         EXPECT_TRUE(f.Label1[Label1Index::RevealHint].caption().isEmpty()) << c.what;
         EXPECT_EQ(f.WriteText.text(), QStringLiteral("how are")) << c.what;
         EXPECT_EQ(snapshot(folder, QStringLiteral("新英语900句")), before) << c.what;
