@@ -36,10 +36,15 @@ void centreOn(Form1 &f, const ScrollPage &p, const tk::Label *target)
     }
 }
 
-// The column while the page is taller than its viewport, the idle pictures otherwise.
+// The column while the page is taller than its viewport, the idle pictures otherwise. A page
+// that fits stands at its top: an offset kept from a taller page (a saved one, or one from
+// before a larger window or a smaller font) would hide its first lines with nothing left to
+// scroll them back.
 void showColumn(const ScrollPage &p)
 {
     const bool scrolls = p.page.height() > p.view.height();
+    if (!scrolls && p.page.top() != 0)
+        p.page.setTop(0);
     for (tk::Control *c : {static_cast<tk::Control *>(&p.up), static_cast<tk::Control *>(&p.down),
                            static_cast<tk::Control *>(&p.thumb), static_cast<tk::Control *>(&p.track)})
         c->setVisible(scrolls);

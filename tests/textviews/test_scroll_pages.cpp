@@ -64,6 +64,23 @@ TEST_F(ScrollPageTest, TheColumnShowsOnlyForAPageTallerThanItsViewport)
     }
 }
 
+// A learner who left a long page scrolled (at a larger font, or in a smaller window) and comes
+// back to a page that fits would otherwise see it cut at the top with no column to scroll by.
+TEST_F(ScrollPageTest, APageThatFitsItsViewportStandsAtItsTop)
+{
+    Form1 &f = startOn(generatedLesson(3));
+    for (ScrollPage p : {f.textPage(), f.allWordPage()}) {
+        p.page.setHeight(p.view.height() * 3);
+        p.page.setTop(-p.view.height());
+        f.UpdateScrollBars();
+        EXPECT_EQ(p.page.top(), -p.view.height()) << "a page that scrolls keeps its offset";
+        p.page.setHeight(p.view.height());
+        f.UpdateScrollBars();
+        EXPECT_EQ(p.page.top(), 0);
+        EXPECT_TRUE(p.idleColumn.visible());
+    }
+}
+
 TEST_F(ScrollPageTest, ButtonsAndArrowKeysStepThePageAndPlaceTheThumb)
 {
     Form1 &f = startOn(generatedLesson(60), 3);
