@@ -5,8 +5,11 @@
 #include "media/qtmcidevice.h"
 
 #include <QAudioDevice>
+#include <QEvent>
 #include <QImageReader>
 #include <QMediaDevices>
+#include <QTimer>
+#include <QWidget>
 
 namespace media {
 
@@ -24,6 +27,35 @@ RealEngineFactory &realFactory()
 }
 
 EngineFactory *installed = nullptr;
+
+bool held = false;
+
+// Sees the window's first paint through; the release comes in the next turn of the event
+// loop, once the frame has gone to the screen.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLongestWaitMs, this, [this] { release(); });
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 3000;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { release(); });
+        return false;
+    }
+
+    void release()
+    {
+        releaseEngines();
+        deleteLater();
+    }
+};
 
 } // namespace
 
@@ -58,6 +90,30 @@ void preloadEngines()
     // frame are opened first, so that only the players wait for libmpv.
     QImageReader::supportedImageFormats();
     preloadMpv();
+}
+
+void holdEngines()
+{
+    held = true;
+}
+
+void releaseEngines()
+{
+    if (!held)
+        return;
+    held = false;
+    preloadEngines();
+}
+
+void releaseEnginesAfterFirstFrame(QWidget *window)
+{
+    if (held)
+        new FirstFrameWatch(window);
+}
+
+bool enginesHeld()
+{
+    return held;
 }
 
 EngineFactory &engineFactory()

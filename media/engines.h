@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace media {
 
 class EngineFactory {
@@ -53,6 +55,21 @@ private:
 // window is built meanwhile; the first player created waits for them if need be. Called once
 // the application object exists (its platform libraries are open by then).
 void preloadEngines();
+
+// For a program whose first frame needs no sound: libmpv stays closed until releaseEngines().
+// Opening it takes some 90 ms and holds the system's library lock all along, so every thread
+// the window starts and every plugin it opens would wait for it. While held, the default
+// engine's players are made at once where libmpv is installed (mpvLibraryInstalled) and take
+// every command; they make their handles and carry the commands out, in order, once it has
+// opened. A player asked for something that needs its handle at once opens it then, waiting.
+// Elsewhere a player waits for the opening as it would without the hold.
+void holdEngines();
+// Ends the hold and starts opening the libraries; nothing when there is none.
+void releaseEngines();
+// Ends the hold once window has painted its first frame (and after a few seconds whatever
+// happens, so that a window never painted does not keep its sound from starting).
+void releaseEnginesAfterFirstFrame(QWidget *window);
+bool enginesHeld();
 
 // The installed factory; the real one until another is installed.
 EngineFactory &engineFactory();

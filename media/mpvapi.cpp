@@ -1,19 +1,28 @@
 #include "media/mpvapi.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <atomic>
 #include <dlfcn.h>
 #include <future>
 #include <mutex>
+#include <vector>
 
 namespace media {
 
 namespace {
 
+const char *const kLibraryNames[] = {"libmpv.so.2", "libmpv.so.1"};
+
 const MpvApi *open()
 {
     // Never closed: mpv's threads may outlive any owner of ours until the process ends.
-    void *lib = dlopen("libmpv.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!lib)
-        lib = dlopen("libmpv.so.1", RTLD_NOW | RTLD_LOCAL);
+    void *lib = nullptr;
+    for (const char *name : kLibraryNames)
+        if (!lib)
+            lib = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!lib)
         return nullptr;
     static MpvApi api;
@@ -45,18 +54,69 @@ const MpvApi *open()
 
 std::once_flag started;
 std::shared_future<const MpvApi *> loaded;
+std::atomic<bool> opened{false};
+
+// The GUI thread's alone: the opening thread only asks it to run them.
+std::vector<std::pair<QPointer<QObject>, std::function<void(const MpvApi *)>>> waiters;
+
+void runWaiters()
+{
+    const MpvApi *api = loaded.get();
+    // A waiter may add waiters of its own: they run in a later turn.
+    auto waiting = std::move(waiters);
+    waiters.clear();
+    for (auto &[context, done] : waiting)
+        if (context)
+            done(api);
+}
+
+void runWaitersLater()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { runWaiters(); }, Qt::QueuedConnection);
+}
+
+const MpvApi *openAndTell()
+{
+    const MpvApi *api = open();
+    opened = true;
+    runWaitersLater();
+    return api;
+}
 
 } // namespace
 
 void preloadMpv()
 {
-    std::call_once(started, [] { loaded = std::async(std::launch::async, open).share(); });
+    std::call_once(started, [] { loaded = std::async(std::launch::async, openAndTell).share(); });
 }
 
 const MpvApi *mpvApi()
 {
     preloadMpv();
     return loaded.get();
+}
+
+std::optional<const MpvApi *> mpvApiIfOpened()
+{
+    if (!opened)
+        return std::nullopt;
+    return loaded.get();
+}
+
+void whenMpvOpened(QObject *context, std::function<void(const MpvApi *)> done)
+{
+    waiters.emplace_back(context, std::move(done));
+    if (opened)
+        runWaitersLater();
+}
+
+bool mpvLibraryInstalled()
+{
+    for (const char *name : kLibraryNames)
+        if (QFileInfo::exists(QStringLiteral(KOLVANE_MPV_LIBDIR "/") + QLatin1String(name)))
+            return true;
+    return false;
 }
 
 } // namespace media

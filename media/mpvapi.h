@@ -1,11 +1,21 @@
 // libmpv, opened at run time. Its library brings a few hundred shared objects with it; linked
 // into the programs they would all be loaded before main runs. preloadMpv() starts opening it
-// on a thread of its own while the window is built; mpvApi() waits for that and answers nullptr
-// where libmpv cannot be opened (the default engine then cannot be created).
+// on a thread of its own; mpvApi() waits for that and answers nullptr where libmpv cannot be
+// opened (the default engine then cannot be created).
+//
+// The opening holds the system's library lock for the whole of its length (some 70-120 ms):
+// meanwhile every other thread that starts a thread or opens a library waits. A program that
+// needs no sound before its first frame therefore opens it only after that frame (engines.h),
+// and its players take their commands meanwhile (whenMpvOpened).
 #pragma once
 
 #include <mpv/client.h>
 #include <mpv/render.h>
+
+#include <functional>
+#include <optional>
+
+class QObject;
 
 namespace media {
 
@@ -34,5 +44,18 @@ struct MpvApi {
 void preloadMpv();
 // The opened library, waiting for it if need be; nullptr when it cannot be opened.
 const MpvApi *mpvApi();
+// The outcome of the opening if it has ended, without waiting: nullopt while libmpv is being
+// opened or before anyone asked for it.
+std::optional<const MpvApi *> mpvApiIfOpened();
+
+// done runs on the GUI thread once the opening has ended (in the next turn of the event loop
+// when it already has), with its outcome, unless context is gone by then. It does not start
+// the opening.
+void whenMpvOpened(QObject *context, std::function<void(const MpvApi *)> done);
+
+// Whether libmpv is in the folder the program was built against: the default engine is then
+// expected to open, before its library has been opened. Where the library lives elsewhere the
+// answer is no, and the caller waits for the opening itself.
+bool mpvLibraryInstalled();
 
 } // namespace media

@@ -1,5 +1,6 @@
 #include "media/mpvplayer.h"
 
+#include "media/engines.h"
 #include "media/mpvapi.h"
 
 #include <QByteArray>
@@ -53,6 +54,10 @@ struct MpvEvent {
 
 // One mpv handle. A thread of its own waits for mpv's events: the sound's time is kept here
 // with the moment it was observed, everything else goes to the GUI thread in order.
+//
+// A handle asked for while the program holds its engines (engines.h) is made once libmpv has
+// been opened; until then the commands, property changes and observations given to it are
+// kept, and carried out in their order when it is made.
 class MpvCore : public QObject {
 public:
     using Options = std::vector<std::pair<const char *, QByteArray>>;
@@ -65,53 +70,71 @@ public:
 
     static std::unique_ptr<MpvCore> create(const Options &options)
     {
-        const MpvApi *api = mpvApi();
-        if (!api)
-            return nullptr;
-        // libmpv refuses to start under any other numeric locale, and QApplication may have
-        // set one from the environment.
-        std::setlocale(LC_NUMERIC, "C");
-        mpv_handle *h = api->create();
-        if (!h)
-            return nullptr;
-        for (const auto &[name, value] : options)
-            api->set_option_string(h, name, value.constData());
-        if (api->initialize(h) < 0) {
-            api->terminate_destroy(h);
-            return nullptr;
+        std::optional<const MpvApi *> api = mpvApiIfOpened();
+        if (!api && enginesHeld() && mpvLibraryInstalled()) {
+            std::unique_ptr<MpvCore> core(new MpvCore(options));
+            core->waiting_ = true;
+            whenMpvOpened(core.get(), [c = core.get()](const MpvApi *opened) {
+                if (c->waiting_)
+                    c->attachWaiting(opened);
+            });
+            return core;
         }
-        return std::unique_ptr<MpvCore>(new MpvCore(api, h));
+        std::unique_ptr<MpvCore> core(new MpvCore(options));
+        if (!core->attach(api ? *api : mpvApi()))
+            return nullptr;
+        return core;
     }
 
     ~MpvCore() override
     {
+        if (!h_)
+            return;
         stopping_ = true;
         api_->wakeup(h_);
         events_.join();
         api_->terminate_destroy(h_);
     }
 
+    // Null until the handle is made (and for good when it cannot be).
     const MpvApi *api() const { return api_; }
     mpv_handle *handle() const { return h_; }
+    // Makes the handle now if it is still waiting for libmpv, waiting for the library.
+    bool ensureHandle()
+    {
+        if (waiting_)
+            attachWaiting(mpvApi());
+        return h_ != nullptr;
+    }
 
     void command(std::initializer_list<QByteArray> args, quint64 userdata = 0)
     {
-        std::vector<const char *> argv;
-        for (const QByteArray &a : args)
-            argv.push_back(a.constData());
-        argv.push_back(nullptr);
-        api_->command_async(h_, userdata, argv.data());
+        run([args = std::vector<QByteArray>(args), userdata](const MpvApi *api, mpv_handle *h) {
+            std::vector<const char *> argv;
+            for (const QByteArray &a : args)
+                argv.push_back(a.constData());
+            argv.push_back(nullptr);
+            api->command_async(h, userdata, argv.data());
+        });
     }
     void setFlag(const char *name, bool on)
     {
-        int v = on ? 1 : 0;
-        api_->set_property_async(h_, 0, name, MPV_FORMAT_FLAG, &v);
+        run([name, on](const MpvApi *api, mpv_handle *h) {
+            int v = on ? 1 : 0;
+            api->set_property_async(h, 0, name, MPV_FORMAT_FLAG, &v);
+        });
     }
     void setDouble(const char *name, double value)
     {
-        api_->set_property_async(h_, 0, name, MPV_FORMAT_DOUBLE, &value);
+        run([name, value](const MpvApi *api, mpv_handle *h) {
+            double v = value;
+            api->set_property_async(h, 0, name, MPV_FORMAT_DOUBLE, &v);
+        });
     }
-    void observe(quint64 id, const char *name, mpv_format format) { api_->observe_property(h_, id, name, format); }
+    void observe(quint64 id, const char *name, mpv_format format)
+    {
+        run([id, name, format](const MpvApi *api, mpv_handle *h) { api->observe_property(h, id, name, format); });
+    }
 
     Observation observation() const
     {
@@ -121,9 +144,54 @@ public:
 
     // Called on the GUI thread, in mpv's order.
     std::function<void(const MpvEvent &)> onEvent;
+    // Called on the GUI thread when a handle that waited for libmpv has been made.
+    std::function<void()> onHandle;
 
 private:
-    MpvCore(const MpvApi *api, mpv_handle *h) : api_(api), h_(h), events_([this] { run(); }) {}
+    using Operation = std::function<void(const MpvApi *, mpv_handle *)>;
+
+    explicit MpvCore(Options options) : options_(std::move(options)) {}
+
+    void attachWaiting(const MpvApi *api)
+    {
+        waiting_ = false;
+        if (attach(api) && onHandle)
+            onHandle();
+    }
+
+    bool attach(const MpvApi *api)
+    {
+        std::vector<Operation> kept = std::move(kept_);
+        kept_.clear();
+        if (!api)
+            return false;
+        // libmpv refuses to start under any other numeric locale, and QApplication may have
+        // set one from the environment.
+        std::setlocale(LC_NUMERIC, "C");
+        mpv_handle *h = api->create();
+        if (!h)
+            return false;
+        for (const auto &[name, value] : options_)
+            api->set_option_string(h, name, value.constData());
+        if (api->initialize(h) < 0) {
+            api->terminate_destroy(h);
+            return false;
+        }
+        api_ = api;
+        h_ = h;
+        events_ = std::thread([this] { run(); });
+        for (const Operation &op : kept)
+            op(api_, h_);
+        return true;
+    }
+
+    void run(Operation op)
+    {
+        if (h_)
+            op(api_, h_);
+        else if (waiting_)
+            kept_.push_back(std::move(op));
+    }
 
     void run()
     {
@@ -166,8 +234,11 @@ private:
         }
     }
 
-    const MpvApi *api_;
-    mpv_handle *h_;
+    Options options_;
+    const MpvApi *api_ = nullptr;
+    mpv_handle *h_ = nullptr;
+    bool waiting_ = false; // for libmpv
+    std::vector<Operation> kept_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex positionLock_;
     Observation audio_; // the sound's own time
@@ -341,16 +412,38 @@ bool MpvPlayer::init(const QString &audioOutput)
     core_ = MpvCore::create(o);
     if (!core_)
         return false;
+    core_->observe(kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    core_->observe(kDuration, "duration", MPV_FORMAT_DOUBLE);
+    core_->observe(kPause, "pause", MPV_FORMAT_FLAG);
+    core_->observe(kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
+    core_->observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    core_->onEvent = [this](const MpvEvent &e) { handleEvent(e); };
+    surface_.frameWidget().sizeChanged = [this](QSize size) {
+        if (renderer_)
+            renderer_->setSize(size);
+    };
+    if (!core_->handle()) {
+        // Made later: a handle that then comes without its renderer plays without pictures.
+        core_->onHandle = [this] { createRenderer(); };
+        return true;
+    }
+    if (!createRenderer()) {
+        core_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool MpvPlayer::createRenderer()
+{
     const MpvApi *api = core_->api();
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context *context = nullptr;
-    if (api->render_context_create(&context, core_->handle(), params) < 0) {
-        core_.reset();
+    if (api->render_context_create(&context, core_->handle(), params) < 0)
         return false;
-    }
     MpvCore *core = core_.get();
     renderer_ = std::make_unique<MpvRenderer>(api, context, [this, core](QImage image) {
         // Rendered on the renderer's thread; shown on the GUI thread, unless the file changed.
@@ -364,13 +457,6 @@ bool MpvPlayer::init(const QString &audioOutput)
             },
             Qt::QueuedConnection);
     });
-    core_->observe(kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-    core_->observe(kDuration, "duration", MPV_FORMAT_DOUBLE);
-    core_->observe(kPause, "pause", MPV_FORMAT_FLAG);
-    core_->observe(kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
-    core_->observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    core_->onEvent = [this](const MpvEvent &e) { handleEvent(e); };
-    surface_.frameWidget().sizeChanged = [this](QSize size) { renderer_->setSize(size); };
     renderer_->setSize(surface_.frameWidget().size() * surface_.frameWidget().devicePixelRatio());
     return true;
 }
@@ -591,6 +677,8 @@ double MpvPlayer::currentPosition() const
 double MpvPlayer::enginePosition() const
 {
     double v = -1;
+    if (!core_->ensureHandle())
+        return -1;
     const MpvApi *api = core_->api();
     if (api->get_property(core_->handle(), "audio-pts", MPV_FORMAT_DOUBLE, &v) >= 0 ||
         api->get_property(core_->handle(), "time-pos", MPV_FORMAT_DOUBLE, &v) >= 0)
@@ -600,6 +688,8 @@ double MpvPlayer::enginePosition() const
 
 bool MpvPlayer::setEngineOption(const QString &name, const QString &value)
 {
+    if (!core_->ensureHandle())
+        return false;
     return core_->api()->set_property_string(core_->handle(), name.toUtf8().constData(), value.toUtf8().constData()) >= 0;
 }
 

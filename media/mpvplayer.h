@@ -61,6 +61,7 @@ private:
 
     MpvPlayer();
     bool init(const QString &audioOutput);
+    bool createRenderer();
     void handleEvent(const MpvEvent &e);
     void checkEnd();
     void applyPause();

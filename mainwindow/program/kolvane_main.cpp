@@ -8,8 +8,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The default engine's libraries open while the window is built.
-    media::preloadEngines();
+    // The window's first frame needs no sound: the engines' libraries open once it has been
+    // painted, and the start's commands to the players wait for them.
+    media::holdEngines();
     tk::setUpProgram(QStringLiteral("kolvane"));
     tk::art::installSkin();
 
@@ -20,5 +21,6 @@ int main(int argc, char **argv)
     if (form.exited())
         return 0;
     form.show();
+    media::releaseEnginesAfterFirstFrame(form.widget());
     return app.exec();
 }

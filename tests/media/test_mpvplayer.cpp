@@ -2,6 +2,7 @@
 // that no sound service is needed. Wall-clock bounds are generous: these tests check that time
 // moves and lands where it should, not how fast the machine is.
 #include "media/engines.h"
+#include "media/mpvapi.h"
 #include "media/mpvplayer.h"
 #include "tests/media/media_files.h"
 #include "tests/media/played.h"
@@ -319,3 +320,45 @@ TEST(MpvSoundPlayer, PlaysFilesOneAfterAnotherWithoutComplaint)
 }
 
 } // namespace
+
+// A program that holds the engines until its first frame makes its players at once; what it
+// tells them meanwhile is carried out, in its order, once libmpv has opened.
+TEST(HeldEngines, APlayerMadeDuringTheHoldCarriesOutItsCommandsOnceReleased)
+{
+    ASSERT_TRUE(media::mpvLibraryInstalled());
+    ASSERT_FALSE(media::mpvApiIfOpened()) << "this process opened libmpv before the test";
+    media::holdEngines();
+    std::unique_ptr<media::MpvPlayer> player = media::MpvPlayer::create(QStringLiteral("null"));
+    ASSERT_NE(player, nullptr);
+    // Made and dropped during the hold: its late handle must not be made for it.
+    media::MpvPlayer::create(QStringLiteral("null")).reset();
+
+    QTemporaryDir dir;
+    player->setAutoStart(false);
+    player->setUrl(mediatest::writeTone(dir, QStringLiteral("tone.wav"), 4));
+    player->setCurrentPosition(1.5);
+    player->play();
+    mediatest::pumpFor(300);
+    EXPECT_FALSE(media::mpvApiIfOpened()) << "libmpv opened during the hold";
+    EXPECT_FALSE(player->isLoaded());
+
+    media::releaseEngines();
+    ASSERT_TRUE(mediatest::waitUntil([&] { return player->isPlaying() && player->currentPosition() > 1.6; }, 5000));
+    EXPECT_LT(player->currentPosition(), 3.0) << "it played from where it was set";
+    player->pause();
+}
+
+// Something that needs mpv's own answer during the hold opens the library then and gets it.
+TEST(HeldEngines, AnAnswerAskedForDuringTheHoldWaitsForTheLibrary)
+{
+    media::holdEngines();
+    std::unique_ptr<media::MpvPlayer> player = media::MpvPlayer::create(QStringLiteral("null"));
+    ASSERT_NE(player, nullptr);
+    QTemporaryDir dir;
+    player->setAutoStart(false);
+    player->setUrl(mediatest::writeTone(dir, QStringLiteral("tone.wav"), 2));
+    EXPECT_TRUE(player->setEngineOption(QStringLiteral("volume"), QStringLiteral("50")));
+    EXPECT_TRUE(media::mpvApiIfOpened());
+    EXPECT_TRUE(mediatest::waitUntil([&] { return player->isLoaded(); }, 5000)) << "the kept file was opened";
+    media::releaseEngines();
+}
