@@ -19,8 +19,11 @@
 #include <QSaveFile>
 #include <QtMath>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <list>
+#include <thread>
 #include <utility>
 
 namespace tk::art {
@@ -1351,13 +1354,95 @@ QImage image(const QString &name, const QSize &size)
     return render(*e, want);
 }
 
+// The drawings a Preparation shares with its worker. Each picture is claimed once, by the
+// worker or by the GUI thread when it asks for it first; the other waits for its drawing.
+struct Preparation::State {
+    struct Item {
+        const Entry *entry;
+        std::atomic<bool> claimed{false};
+        std::promise<QImage> drawn;
+        std::shared_future<QImage> image = drawn.get_future().share();
+    };
+    std::vector<std::unique_ptr<Item>> items;
+    QHash<QString, Item *> byName; // GUI thread
+    std::atomic<bool> ending{false};
+    std::thread worker;
+
+    static void draw(Item &item) { item.drawn.set_value(render(*item.entry, item.entry->size)); }
+
+    void work()
+    {
+        for (const auto &item : items) {
+            if (ending)
+                return;
+            if (!item->claimed.exchange(true))
+                draw(*item);
+        }
+    }
+
+    // The drawing of name if this preparation holds it; a null image otherwise.
+    QImage take(const QString &name)
+    {
+        Item *item = byName.take(name);
+        if (!item)
+            return {};
+        if (!item->claimed.exchange(true))
+            draw(*item);
+        return item->image.get();
+    }
+};
+
+namespace {
+
+Preparation::State *preparing = nullptr;
+
+} // namespace
+
+Preparation::Preparation(const QStringList &names) : state_(std::make_unique<State>())
+{
+    for (const QString &name : names) {
+        const Entry *e = find(name);
+        if (!e || state_->byName.contains(name))
+            continue;
+        auto item = std::make_unique<State::Item>();
+        item->entry = e;
+        state_->byName.insert(name, item.get());
+        state_->items.push_back(std::move(item));
+    }
+    // One worker: the font files a thread opens are its own, and opening them is done one
+    // thread at a time, so more workers would mostly wait for each other and the GUI thread.
+    if (!state_->items.empty())
+        state_->worker = std::thread([s = state_.get()] { s->work(); });
+    preparing = state_.get();
+}
+
+Preparation::~Preparation()
+{
+    state_->ending = true;
+    if (state_->worker.joinable())
+        state_->worker.join();
+    if (preparing == state_.get())
+        preparing = nullptr;
+}
+
+QStringList kolvaneNames()
+{
+    QStringList out;
+    for (const Entry &e : table())
+        if (!e.name.startsWith(QLatin1String("mini.")))
+            out << e.name;
+    return out;
+}
+
 QPixmap picture(const QString &name)
 {
     static QHash<QString, QPixmap> cache;
     const auto it = cache.constFind(name);
     if (it != cache.constEnd())
         return *it;
-    const QImage img = image(name);
+    QImage img = preparing ? preparing->take(name) : QImage();
+    if (img.isNull())
+        img = image(name);
     if (img.isNull())
         return {};
     QPixmap pm = QPixmap::fromImage(img);

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace tk::art {
@@ -29,6 +30,27 @@ bool isStretchable(const QString &name);
 
 // The picture at its design size, drawn on first use and cached; null for an unknown key.
 QPixmap picture(const QString &name);
+
+// Draws the pictures named, at their design sizes and in their order, on a worker thread from
+// its making on, for a program whose first window asks for many of them: picture(name) then
+// takes each drawing from there, or draws it itself when the worker has not started it yet.
+// The worker finishes the picture in hand when it goes, so it must go before the application
+// object. One at a time.
+class Preparation {
+public:
+    explicit Preparation(const QStringList &names);
+    ~Preparation();
+    Preparation(const Preparation &) = delete;
+    Preparation &operator=(const Preparation &) = delete;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// Every key of kolvane's own pictures (those of mini left out), in the stable order.
+QStringList kolvaneNames();
 
 // The picture drawn at a given size: any size for stretchable pieces, otherwise only the
 // design size (any other size gives a null pixmap). Sizes above 4096 in either direction

@@ -1,3 +1,4 @@
+#include "artwork/artwork.h"
 #include "artwork/skin.h"
 #include "mainwindow/form1.h"
 #include "media/engines.h"
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
     media::holdEngines();
     tk::setUpProgram(QStringLiteral("kolvane"));
     tk::art::installSkin();
+    // Most of the window's pictures show in its first frame: they are drawn while it is built.
+    const tk::art::Preparation pictures(tk::art::kolvaneNames());
 
     Form1 form;
     // The start watches for the end of the desktop session from its first step; an end that

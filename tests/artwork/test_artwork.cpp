@@ -66,6 +66,30 @@ TEST(Artwork, EveryNameDrawsARealPictureOfItsDesignSize)
     }
 }
 
+// A picture drawn ahead on the worker is the very picture drawn on the spot, whether the
+// worker drew it or it was asked for before the worker got to it; a preparation that goes
+// before anything is taken stops its worker and leaves picture() drawing as ever.
+TEST(Artwork, PicturesDrawnAheadAreThePicturesDrawnOnTheSpot)
+{
+    const QStringList kolvane = tk::art::kolvaneNames();
+    ASSERT_GT(kolvane.size(), 10);
+    for (const QString &name : kolvane)
+        EXPECT_FALSE(name.startsWith(QLatin1String("mini."))) << name.toStdString();
+    {
+        const tk::art::Preparation early(kolvane);
+    }
+    {
+        const tk::art::Preparation ahead(kolvane + QStringList{QStringLiteral("no.such.picture")});
+        // From the end: the first few the worker has not reached yet, the last ones it has.
+        for (auto it = kolvane.crbegin(); it != kolvane.crend(); ++it) {
+            SCOPED_TRACE(it->toStdString());
+            const QImage taken = picture(*it).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(taken, image(*it));
+        }
+        EXPECT_TRUE(picture(QStringLiteral("no.such.picture")).isNull());
+    }
+}
+
 TEST(Artwork, OffersEveryPictureTheProgramsShow)
 {
     QStringList wanted = {
