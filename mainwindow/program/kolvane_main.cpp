@@ -1,10 +1,14 @@
 #include "artwork/artwork.h"
 #include "artwork/skin.h"
+#include "core/codepage.h"
 #include "mainwindow/form1.h"
 #include "media/engines.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
+#include <QImageReader>
+
+#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -16,6 +20,12 @@ int main(int argc, char **argv)
     tk::art::installSkin();
     // Most of the window's pictures show in its first frame: they are drawn while it is built.
     const tk::art::Preparation pictures(tk::art::kolvaneNames());
+    // Made once for the whole run on first use, and wanted by the start's first files: the
+    // code page's tables, and the picture formats that reading a picture by its content opens.
+    const std::jthread warmUp([] {
+        tk::decodeGbk(QByteArrayLiteral("\xb0\xa1"));
+        QImageReader::supportedImageFormats();
+    });
 
     Form1 form;
     // The start watches for the end of the desktop session from its first step; an end that
