@@ -491,6 +491,8 @@ public:
     // a damaged results file is told of and left as it is.
     void SetLessonResult(bool completed);
     void ShowResults();
+    // The panel centred on the window, each size taken in whole twips and halved.
+    void CentreResults();
     void Image1_Click();
     // The three close buttons of the panel.
     void CloseResults();

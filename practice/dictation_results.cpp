@@ -114,12 +114,16 @@ void Form1::ShowResults()
     if (List4.listCount() == 0)
         List4.addItem(QStringLiteral("本册已听写完成"));
 
-    // Centred on the window, each size taken in whole twips and halved.
+    CentreResults();
+    ResultsPicture.zOrder(0);
+    ResultsPicture.setVisible(true);
+}
+
+void Form1::CentreResults()
+{
     ResultsPicture.move(static_cast<double>(tk::IntDiv(width(), 2) - tk::IntDiv(ResultsPicture.width(), 2)),
                         static_cast<double>(tk::IntDiv(height(), 2) - tk::IntDiv(ResultsPicture.height(), 2)),
                         ResultsPicture.width(), ResultsPicture.height());
-    ResultsPicture.zOrder(0);
-    ResultsPicture.setVisible(true);
 }
 
 void Form1::Image1_Click()

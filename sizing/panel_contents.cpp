@@ -88,6 +88,12 @@ void Form1::LayPanelContents(WindowLayout layout)
     step([&] { Picture13.setLeft(width() - Picture13.width() - 700); });
     step([&] { Picture13.setTop(1800); });
     step([&] { Picture14.setLeft(width() - Picture14.width() - 600); });
+    // An open results panel left where the other layout centred it would stand partly outside
+    // the window, its close buttons with it.
+    step([&] {
+        if (ResultsPicture.visible())
+            CentreResults();
+    });
     step([&] { PlaceEnglishSwitch(); });
     step([&] { Label1[Label1Index::TreeBacking].setHeight(AllWordModePicture.height() + 15); });
     if (!max)

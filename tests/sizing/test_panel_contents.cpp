@@ -1,5 +1,7 @@
 // What the layouts place inside the panels: the media panel's strips by the subtitle switches,
-// the fill-in word's box and underline, the floating video box and the player windows.
+// the fill-in word's box and underline, the floating video box, the open results panel and the
+// player windows.
+#include "core/values.h"
 #include "sizing_fixture.h"
 
 namespace {
@@ -137,6 +139,34 @@ TEST_F(SizingTest, TheFloatingVideoBoxComesBackAndThePlayerWindowsFollowUnderThe
         }
         form.reset();
     }
+}
+
+// Opened in one layout and left open across a change of layout, the results panel stays whole
+// inside the window, its close buttons with it; a closed one stays closed.
+TEST_F(SizingTest, AnOpenResultsPanelIsCentredAgainOnTheWindowOfEachLayout)
+{
+    setScreen(1280, 1024);
+    folder.writeGbk(QString::fromUtf8(kLesson), textviews_test::generatedLesson(3));
+    Form1 &f = start();
+    const auto expectCentred = [&f] {
+        EXPECT_EQ(f.ResultsPicture.left(), tk::IntDiv(f.width(), 2) - tk::IntDiv(f.ResultsPicture.width(), 2));
+        EXPECT_EQ(f.ResultsPicture.top(), tk::IntDiv(f.height(), 2) - tk::IntDiv(f.ResultsPicture.height(), 2));
+        EXPECT_GE(f.ResultsPicture.left(), 0);
+        EXPECT_LE(f.ResultsPicture.left() + f.ResultsPicture.width(), f.width());
+        EXPECT_LE(f.ResultsPicture.top() + f.ResultsPicture.height(), f.height());
+    };
+    f.MaxCommand_Click();
+    f.ShowResults();
+    f.NormalCommand_Click();
+    EXPECT_TRUE(f.ResultsPicture.visible());
+    expectCentred();
+    f.MaxCommand_Click();
+    EXPECT_TRUE(f.ResultsPicture.visible());
+    expectCentred();
+
+    f.CloseResults();
+    f.NormalCommand_Click();
+    EXPECT_FALSE(f.ResultsPicture.visible());
 }
 
 } // namespace
