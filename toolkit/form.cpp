@@ -38,6 +38,10 @@ protected:
     {
         Surface::changeEvent(e);
         if (e->type() == QEvent::WindowStateChange) {
+            if (form_->placePending_ && !isMinimized()) {
+                form_->placePending_ = false;
+                form_->geometryChanged();
+            }
             form_->applyTaskbarEntry();
             form_->resized();
         }
@@ -364,7 +368,8 @@ void Form::setVisible(bool v)
 
 void Form::syncGeometryFromWidget()
 {
-    if (syncing_)
+    // A place that waits for the restore is the program's, not the minimised window's.
+    if (syncing_ || placePending_)
         return;
     const QRect g = window_->geometry();
     // Keep the twips the program set while they still round to the widget's place and size.
@@ -381,6 +386,13 @@ void Form::syncGeometryFromWidget()
 
 void Form::geometryChanged()
 {
+    // The desktop's window, placed while minimised, restores itself: the place waits for the
+    // restore.
+    if (window_->isMinimized()) {
+        placePending_ = true;
+        notifyMoved();
+        return;
+    }
     // The base placed the widget; the resize and move events it caused must not round the
     // twips just set.
     syncing_ = true;

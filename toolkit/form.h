@@ -137,6 +137,8 @@ private:
     bool acceptsFocus_ = true;
     bool syncing_ = false;
     bool showPending_ = false;
+    // A place given while minimised, for the window once it is restored.
+    bool placePending_ = false;
     Form *owner_ = nullptr;
     std::vector<Form *> owned_;
     double movedLeft_ = 0;

@@ -313,6 +313,37 @@ TEST(Forms, MovedTellsEachNewPlaceOnce)
     EXPECT_EQ(form.moves, 2);
 }
 
+// The desktop's window restores itself when it is placed while minimised (the compact bar fits
+// itself to every sentence it shows): a minimised form keeps the place it is given and puts
+// its window there once it is restored.
+TEST(Forms, AMinimisedFormIsPlacedOnlyWhenItIsRestored)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(1500, 750, 3000, 1500);
+    form.show();
+    QCoreApplication::processEvents();
+    const QRect shown = form.widget()->geometry();
+    form.setWindowState(tk::Form::Minimized);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.windowState(), tk::Form::Minimized);
+
+    form.move(3000, 1500, 4500, 750);
+    form.setWidth(6000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.windowState(), tk::Form::Minimized);
+    EXPECT_EQ(form.widget()->geometry(), shown) << "placed while minimised";
+    EXPECT_EQ(form.left(), 3000);
+    EXPECT_EQ(form.width(), 6000);
+    EXPECT_EQ(form.height(), 750);
+
+    form.setWindowState(tk::Form::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.widget()->geometry(), QRect(200, 100, 400, 50));
+    EXPECT_EQ(form.left(), 3000);
+    EXPECT_EQ(form.width(), 6000);
+}
+
 TEST(Forms, SkinPictureFromFileUnderChildren)
 {
     QTemporaryDir dir;
