@@ -16,6 +16,9 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <algorithm>
+#include <mutex>
+
+#include <gst/gst.h>
 
 namespace media {
 
@@ -81,6 +84,48 @@ namespace {
 constexpr int kStallCheckMs = 250;
 constexpr int kStallMs = 1000;
 
+// The platform player's sound output, as it comes, keeps a fifth of a second of sound at the
+// sound server and lines every sample up with the pipeline's clock: after each play the first
+// sample is heard only once that whole buffer and the pipeline's latency have passed (about
+// 140 ms), and after a move it now and then drops a reading's samples as late, which plays the
+// reading in silence. Written as soon as they are decoded, into a small buffer, the samples are
+// heard a few milliseconds after the play; the buffer still covers the decoder's pauses on a
+// busy machine (half of it gave dropouts there).
+constexpr gint64 kSoundBufferUs = 40000;
+constexpr gint64 kSoundPeriodUs = 5000;
+// How far the player's figure can lead what is heard: the buffer, one piece of decoded sound
+// (a WMA's is the longest) and the server's own latency; and how far it can lag behind it: the
+// figure stands at the start of a piece while the piece is being heard.
+constexpr qint64 kFigureLeadMs = 120;
+constexpr qint64 kFigureLagMs = 50;
+// Until the figure first moves after a play it is read this often, so the clock starts within
+// this much of the first sample.
+constexpr int kFirstSampleWatchMs = 2;
+
+gboolean soundOutputAdded(GSignalInvocationHint *, guint count, const GValue *values, gpointer)
+{
+    if (count < 2)
+        return TRUE;
+    GObject *element = G_VALUE_HOLDS_OBJECT(&values[1]) ? static_cast<GObject *>(g_value_get_object(&values[1])) : nullptr;
+    static const GType audioSink = g_type_from_name("GstAudioBaseSink");
+    if (!element || !audioSink || !g_type_is_a(G_OBJECT_TYPE(element), audioSink))
+        return TRUE;
+    g_object_set(element, "sync", FALSE, "buffer-time", kSoundBufferUs, "latency-time", kSoundPeriodUs, nullptr);
+    return TRUE;
+}
+
+// Every sound output the platform's players make from now on, in this process, is made that
+// way: Qt Multimedia builds them inside its own pipelines and offers no setting for them.
+void tuneSoundOutputs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gst_init(nullptr, nullptr);
+        const guint added = g_signal_lookup("element-added", GST_TYPE_BIN);
+        if (added)
+            g_signal_add_emission_hook(added, 0, soundOutputAdded, nullptr, nullptr);
+    });
+}
 
 } // namespace
 
@@ -88,6 +133,13 @@ QtMciDevice::QtMciDevice()
 {
     stallTimer_.setInterval(kStallCheckMs);
     QObject::connect(&stallTimer_, &QTimer::timeout, this, [this] { watchForStall(); });
+    firstSampleWatch_.setTimerType(Qt::PreciseTimer);
+    firstSampleWatch_.setInterval(kFirstSampleWatchMs);
+    QObject::connect(&firstSampleWatch_, &QTimer::timeout, this, [this] {
+        position();
+        if (heardMoving_ || mode_ != Mode::Playing)
+            firstSampleWatch_.stop();
+    });
 }
 
 QtMciDevice::~QtMciDevice()
@@ -204,6 +256,8 @@ void QtMciDevice::open()
     wantPlay_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
+    stoppedAt_.reset();
+    heardFrom_.reset();
     player_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
     mode_ = Mode::Stopped;
 }
@@ -225,7 +279,10 @@ void QtMciDevice::close()
     wantPlay_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
+    stoppedAt_.reset();
+    heardFrom_.reset();
     stallTimer_.stop();
+    firstSampleWatch_.stop();
     if (FrameWidget *w = displayWidget())
         w->clearFrame();
     mode_ = Mode::NotOpen;
@@ -278,6 +335,7 @@ void QtMciDevice::play()
     if (!loaded_ || !seekable_) {
         if (from)
             seekPlayer(*from);
+        startHeardClock();
         wantPlay_ = true;
         return;
     }
@@ -287,6 +345,7 @@ void QtMciDevice::play()
     player_->play();
     if (from)
         seekPlayer(*from);
+    startHeardClock();
 }
 
 void QtMciDevice::stop()
@@ -301,8 +360,12 @@ void QtMciDevice::stop()
     }
     wantPlay_ = false;
     stallTimer_.stop();
-    if (mode_ == Mode::Playing && player_)
+    firstSampleWatch_.stop();
+    if (mode_ == Mode::Playing && player_) {
+        if (!seekTarget_ && !atEnd_)
+            stoppedAt_ = position();
         player_->pause();
+    }
     mode_ = Mode::Stopped;
 }
 
@@ -374,8 +437,6 @@ qint64 QtMciDevice::position() const
         return length();
     if (!player_)
         return seekTarget_.value_or(0);
-    // The player's figure runs some tens of milliseconds ahead of the sound server's, about as
-    // long as a pause takes to silence it: a reading paused past its end time is heard to it.
     const qint64 p = std::max<qint64>(player_->position(), 0);
     if (seekTarget_) {
         // The target until the decoder has moved there: past it, by no more than the time since
@@ -383,9 +444,43 @@ qint64 QtMciDevice::position() const
         if (mode_ != Mode::Playing || !loaded_ || pendingSeek_ || p < *seekTarget_ ||
             p > *seekTarget_ + sinceSeek_.elapsed() + 100)
             return *seekTarget_;
+        heardFrom_ = *seekTarget_;
         seekTarget_.reset();
     }
-    return p;
+    if (mode_ != Mode::Playing)
+        return stoppedAt_.value_or(p);
+    return heardPosition(p);
+}
+
+void QtMciDevice::startHeardClock()
+{
+    // Resumed where it stopped, the sound held at the server goes on at once. Otherwise the
+    // clock starts when the figure first leaves where the sound starts: the start point once the
+    // player has moved there, or where it stands.
+    heardMoving_ = !seekTarget_ && stoppedAt_;
+    if (heardMoving_) {
+        heardFrom_ = stoppedAt_;
+        heardClock_.start();
+    } else {
+        heardFrom_ = seekTarget_ ? std::nullopt : std::optional<qint64>(std::max<qint64>(player_->position(), 0));
+        firstSampleWatch_.start();
+    }
+    stoppedAt_.reset();
+}
+
+qint64 QtMciDevice::heardPosition(qint64 player) const
+{
+    if (!heardFrom_)
+        return player;
+    if (!heardMoving_) {
+        if (player <= *heardFrom_)
+            return player;
+        heardMoving_ = true;
+        heardClock_.start();
+    }
+    // Bounded by the figure, a player that stalls or drifts from the clock is never read far off.
+    const qint64 heard = *heardFrom_ + heardClock_.elapsed();
+    return std::clamp(heard, std::max<qint64>(player - kFigureLeadMs, *heardFrom_), player + kFigureLagMs);
 }
 
 qint64 QtMciDevice::length() const
@@ -405,6 +500,7 @@ void QtMciDevice::createPlayer()
 {
     if (player_)
         return;
+    tuneSoundOutputs();
     player_ = std::make_unique<QMediaPlayer>();
     audioOutput_ = std::make_unique<QAudioOutput>();
     videoSink_ = std::make_unique<QVideoSink>();
@@ -422,6 +518,8 @@ void QtMciDevice::createPlayer()
 void QtMciDevice::seekPlayer(qint64 ms)
 {
     atEnd_ = false;
+    stoppedAt_.reset();
+    heardFrom_.reset();
     if (loaded_ && player_->duration() > 0)
         ms = std::min(ms, player_->duration());
     seekTarget_ = ms;
@@ -478,6 +576,8 @@ void QtMciDevice::restartFrom(qint64 ms)
     pendingSeek_ = ms;
     seekTarget_ = ms;
     sinceSeek_.start();
+    stoppedAt_.reset();
+    startHeardClock();
     wantPlay_ = true;
     player_->stop();
     player_->setSource(QUrl());
@@ -519,6 +619,7 @@ void QtMciDevice::mediaStatusChanged()
         loaded_ = false;
         wantPlay_ = false;
         stallTimer_.stop();
+        firstSampleWatch_.stop();
         break;
     default:
         break;

@@ -147,6 +147,18 @@ private:
     bool wantPlay_ = false;
     mutable std::optional<qint64> seekTarget_;
     QElapsedTimer sinceSeek_;
+    // The player's own figure, with its output writing samples as they come, is where the
+    // decoder stands (the start of the piece of sound being handed on): it leads what is heard by
+    // up to the output's buffer and moves in whole pieces (26 ms of an MP3, 46 ms of a WMA). What
+    // is heard is told by the clock from the moment the figure first moves after a play (the first
+    // sample heard), kept within the figure's lead behind it and one piece past it.
+    qint64 heardPosition(qint64 player) const;
+    void startHeardClock();
+    mutable std::optional<qint64> heardFrom_;   // where the sound starts, once it is heard moving
+    mutable bool heardMoving_ = false;
+    mutable QElapsedTimer heardClock_;
+    std::optional<qint64> stoppedAt_;           // what was heard when the play stopped
+    QTimer firstSampleWatch_;                  // reads the figure often until it first moves
     // While playing, a position that stands still for a second is a player that has stalled
     // (the platform's player does so now and then after a pause, a seek and a play): it is
     // given its file again and goes on from where it stood.

@@ -59,9 +59,11 @@ TEST_F(QtMciDeviceTest, PlaysFromTheStartPointAndStopsInPlace)
     EXPECT_EQ(device.position(), 1500) << "exact, at once";
     QElapsedTimer t;
     t.start();
-    pumpFor(800);
+    // It moves (the sound server may take a while to start the first play's sound), and never
+    // faster than the clock; how far it gets depends on the machine's load.
+    ASSERT_TRUE(waitUntil([&] { return device.position() > 1500; }, 3000)) << "it never moved";
+    pumpFor(300);
     const qint64 gained = device.position() - 1500;
-    // It moves, and never faster than the clock; how far it gets depends on the machine's load.
     EXPECT_GT(gained, 0);
     EXPECT_LT(gained, 1.5 * t.elapsed() + 100);
 
@@ -269,14 +271,24 @@ TEST_F(QtMciDeviceHeardTest, APlayerThatStallsGoesOnFromWhereItStood)
 
     ASSERT_TRUE(waitUntil([&] { return device.position() > stood + 800; }, 6000))
         << "the player stands at " << device.position() << " for good";
+    const qint64 stopped = device.position();
     device.command(QStringLiteral("stop"));
     const QVector<qint16> heard = capture.stop();
     const auto stretches = soundStretches(heard, rate);
-    ASSERT_GE(stretches.size(), 2) << "the player was not heard again: " << described(heard);
+    ASSERT_FALSE(stretches.isEmpty()) << "nothing was heard";
     ASSERT_GT(stretches.last().second - stretches.last().first, rate / 2) << "the player was not heard again";
-    const double again = heardFrom(heard, stretches.last().first);
-    EXPECT_GT(again, 1.4);
-    EXPECT_LT(again, stood / 1000.0 + 0.2);
+    // Heard again after the stream was ended (at once, or after a stand-still), on from where it
+    // stood: the last sound heard is where the position stopped, and it was reached by playing
+    // on, not by starting over.
+    const int tail = stretches.last().second - rate / 5;
+    const int at = sourceIndexOf(heard, tail, rate / 25, source, int(stopped * rate / 1000), rate / 2);
+    ASSERT_GE(at, 0) << described(heard);
+    EXPECT_NEAR(double(at) / rate, stopped / 1000.0 - 0.2, 0.1);
+    if (stretches.size() >= 2) {
+        const double again = heardFrom(heard, stretches.last().first);
+        EXPECT_GT(again, 1.4);
+        EXPECT_LT(again, stood / 1000.0 + 0.2);
+    }
 }
 
 // The reading loop's way of playing: a sentence from its start, a stop past its end, a pause,
@@ -306,17 +318,20 @@ TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceIsHeardFromItsStart)
             EXPECT_LT(s.second - s.first, rate / 30) << described(heard);
     }
     // Each reading from its start; a player that stalled on the way goes on where it stood.
+    // (Played first and then moved, a reading now follows at once on the moment of where the
+    // player stood, a few milliseconds, more on a busy machine; and the platform's decoder starts
+    // a move up to about 10 ms early. At a real sentence both are the silence around it.)
     int fromStart = 0;
     for (const auto &[first, last] : stretches) {
         const double from = heardFrom(heard, first);
-        if (std::abs(from - 3.0) <= 0.010)
+        if (from >= 3.0 - 0.030 && from <= 3.0 + 0.010)
             ++fromStart;
         else
             EXPECT_TRUE(from > 3.0 && from < 3.7) << "heard from " << from << ": " << described(heard);
     }
-    // Now and then the platform's player still loses a reading's sound on a busy machine (the
-    // guard brings back one that stands still, not one that plays on in silence).
-    EXPECT_GE(fromStart, readings - 2) << described(heard);
+    // None is played in silence: the samples are no longer lined up with the pipeline's clock,
+    // which dropped a reading's sound as late now and then on a busy machine.
+    EXPECT_EQ(fromStart, readings) << described(heard);
 }
 
 } // namespace
