@@ -156,6 +156,16 @@ void setTaskbarEntry(QWidget *window, bool shown)
 #endif
 }
 
+bool minimisedOffScreen(QWidget *window)
+{
+#ifdef KOLVANE_HAVE_XCB
+    if (xcb_connection_t *c = window ? x11Connection() : nullptr)
+        return windowManagerRunning(c, rootOf(c, static_cast<xcb_window_t>(window->winId())));
+#endif
+    (void)window;
+    return true;
+}
+
 void keepAboveWithoutWindowManager(QWidget *window)
 {
 #ifdef KOLVANE_HAVE_XCB

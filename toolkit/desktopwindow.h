@@ -12,6 +12,11 @@ namespace tk {
 // is first shown the state is written onto it, afterwards the window manager is asked.
 void setTaskbarEntry(QWidget *window, bool shown);
 
+// Whether a minimised top-level window is off the screen. Under X11 only a window manager takes
+// it off (without one it stays where it is, mapped); on any other platform plugin the window's
+// own state says so.
+bool minimisedOffScreen(QWidget *window);
+
 // Keeps a stay-on-top window above the others when no window manager does: a window of another
 // program that has come to cover it (mapped later, or raised) is put below it again, checked a
 // few times a second for as long as the window lives. With a window manager running, the

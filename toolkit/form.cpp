@@ -387,8 +387,8 @@ void Form::syncGeometryFromWidget()
 void Form::geometryChanged()
 {
     // The desktop's window, placed while minimised, restores itself: the place waits for the
-    // restore.
-    if (window_->isMinimized()) {
+    // restore. Where nothing took the window off the screen it is placed at once.
+    if (window_->isMinimized() && minimisedOffScreen(window_.get())) {
         placePending_ = true;
         notifyMoved();
         return;
