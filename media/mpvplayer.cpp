@@ -401,6 +401,10 @@ bool MpvPlayer::init(const QString &audioOutput)
         // earlier than the target keeps the first sound after a seek whole, where starting at
         // the target itself gives tens of milliseconds of silence and a garbled ramp.
         {"hr-seek-demuxer-offset", "0.2"},
+        // After a seek in a video the sound starts without waiting for the first picture to be
+        // drawn (it came 10 to 40 ms late on a repeat of a WMV sentence); the pictures keep to
+        // the sound's clock, dropped by the file's frame rate.
+        {"video-latency-hacks", "yes"},
         // At the end the file stays open and paused on its last frame, as a player control does.
         {"keep-open", "yes"},
         // Nothing plays until the caller says so; the player decides when to let go.
