@@ -51,7 +51,9 @@ void Form1::VoiceOpen()
     }
     MMControl2->setFileName(VoiceFile);
     MMControl2->command(QStringLiteral("Open"));
-    MMControl2->setDisplayWindow(&Picture4);
+    // The bar's recordings are heard, never seen, under either engine: the backup engine gets
+    // no window for pictures, which would cover the read-after view it lies over.
+    MMControl2->setDisplayWindow(nullptr);
 }
 
 void Form1::VoicePlay()

@@ -94,7 +94,8 @@ TEST_P(EachEngine, TheEngineComesFromSetDatAndHidesTheRatesUnderTheBackupEngine)
         EXPECT_EQ(mci(f).fileName(), recording(1));
         EXPECT_EQ(f.SenStart, 500);
         EXPECT_EQ(f.SenEnd, 1500);
-        EXPECT_EQ(mci(f).displayWindow(), &f.Picture4);
+        // Heard and not seen: a picture window over the read-after view would hide it.
+        EXPECT_EQ(mci(f).displayWindow(), nullptr);
     }
 }
 
