@@ -75,7 +75,7 @@ void Form1::MiniCommand_Click()
     setWindowState(tk::Form::Minimized);
     // Separate windows: they would stay on the screen. Coming back, the resize handling
     // decides which of them shows again.
-    if (defaultEngineInUse(*this)) {
+    if (windowState() == tk::Form::Minimized && defaultEngineInUse(*this)) {
         VoiceForm.hide();
         VideoForm.hide();
     }

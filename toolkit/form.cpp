@@ -306,6 +306,10 @@ void Form::setWindowState(int s)
 {
     if (s < Normal || s > Maximized)
         return;
+    // Without a window manager nothing takes a minimised window off the screen or gives it back:
+    // it would stay, no longer painted, with no way to restore it. The minimise is not made.
+    if (s == Minimized && window_->isVisible() && !minimisedOffScreen(window_.get()))
+        return;
     pendingState_ = s;
     Qt::WindowStates st = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (s == Minimized)
