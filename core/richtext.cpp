@@ -461,7 +461,11 @@ bool RichTextStore::loadFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = file.read(kMaxFileSize + 1);
+    // Read by the file's size: a read of the limit would allocate the limit's bytes first. A
+    // file that has grown since is read on, up to the limit.
+    QByteArray data = file.read(info.size() + 1);
+    if (data.size() > info.size() && file.error() == QFileDevice::NoError)
+        data += file.read(kMaxFileSize + 1 - data.size());
     if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize)
         return false;
     text_ = dataFileText(data);

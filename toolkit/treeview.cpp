@@ -512,7 +512,14 @@ void TreeView::setImageList(const ImageList *list)
 void TreeView::applyImage(Node &n)
 {
     const QPixmap pm = imageList_ ? imageList_->picture(n.image_) : QPixmap();
-    n.item_->setIcon(0, pm.isNull() ? QIcon() : QIcon(pm));
+    if (pm.isNull()) {
+        n.item_->setIcon(0, QIcon());
+        return;
+    }
+    std::pair<qint64, QIcon> &icon = icons_[n.image_];
+    if (icon.second.isNull() || icon.first != pm.cacheKey())
+        icon = {pm.cacheKey(), QIcon(pm)};
+    n.item_->setIcon(0, icon.second);
 }
 
 void TreeView::applyColors(Node &n)

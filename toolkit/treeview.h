@@ -17,6 +17,7 @@
 #include "toolkit/inputcontrol.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <vector>
@@ -178,6 +179,8 @@ private:
     TreeWidget *tree_ = nullptr;
     Nodes nodes_{this};
     const ImageList *imageList_ = nullptr;
+    // One icon for every node that shows the same picture, made again when the picture changes.
+    QHash<int, std::pair<qint64, QIcon>> icons_;
     QString separator_ = QStringLiteral("\\");
     int style_ = HasButtons | HasLines | LinesAtRoot | ShowSelAlways;
 };

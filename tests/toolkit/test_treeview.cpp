@@ -121,6 +121,31 @@ TEST_F(Tree, NodesAreNumberedInAddingOrderWithKeysPathsAndFamilies)
     EXPECT_EQ(blank->index(), 9);
 }
 
+// Every node shows the picture of its image number as the list holds it when the node gets it:
+// nodes of one number share it, and a list filled anew gives the nodes its new pictures.
+TEST_F(Tree, NodesShowTheirImagesPictureAsTheListHoldsIt)
+{
+    addSampleBooks();
+    auto shown = [&](int index) {
+        return tree.nodes().item(index)->item()->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto picture = [](const char *name) {
+        return tk::art::picture(QString::fromLatin1(name)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    for (int book : {1, 5})
+        EXPECT_EQ(shown(book), picture("tree.book")) << book;
+    for (int lesson : {2, 3, 4, 6, 7})
+        EXPECT_EQ(shown(lesson), picture("tree.lesson")) << lesson;
+
+    images.clear();
+    images.add(tk::art::picture(QStringLiteral("tree.book")));
+    images.add(tk::art::picture(QStringLiteral("tree.lesson")));
+    tree.setImageList(&images);
+    EXPECT_EQ(shown(1), picture("tree.lesson"));
+    EXPECT_EQ(shown(2), picture("tree.book"));
+    EXPECT_EQ(shown(7), picture("tree.book"));
+}
+
 TEST_F(Tree, SelectionByCodeShowsTheNodeAndRaisesNothing)
 {
     addSampleBooks();
