@@ -241,6 +241,9 @@ public:
     // The lesson's recording has been played to its end and stands there, short of any time
     // still to come.
     bool LessonSoundEnded() const;
+    // How many milliseconds of play, at the speed in use, lie between the position last read
+    // and a time of the lesson in the engine's unit.
+    double PlayMsUntil(double time) const;
     // The main player of the default engine, or nullptr while its window does not exist.
     media::Player *mainPlayer() const;
     media::Player *smallVideoPlayer() const;

@@ -20,9 +20,6 @@ namespace {
 
 // The height the transport bar and the markers keep at the panel's bottom.
 constexpr double kBottomBand = 880;
-// Continuous play's poll, and its poll near an end.
-constexpr int kPollMs = 10;
-constexpr int kNearPollMs = 2;
 
 double bottom(const tk::Control &c)
 {
@@ -69,10 +66,8 @@ void Form1::AllReadTimer_Timer()
     if (AllReadTimer.enabled()) {
         const double mediaEnd = MediaStart + MediaLength;
         const double next = SenIndex < n ? std::min(SenEnd, mediaEnd) : mediaEnd;
-        const double msPerUnit = Option3.value() ? 1.0 : 1000.0;
-        const double rate = Option3.value() || Form2.NormalRate.checked() ? playback::kNormalRate : playback::kSlowRate;
         AllReadTimer.setInterval(
-            tk::PollIntervalBefore((next - VoicePosition) * msPerUnit / rate, kPollMs, kNearPollMs));
+            tk::PollIntervalBefore(PlayMsUntil(next), playback::kPositionPollMs, playback::kNearEndPollMs));
     }
 }
 

@@ -138,6 +138,14 @@ void Form1::VoiceGetPosition()
         VoicePosition = p->currentPosition();
 }
 
+double Form1::PlayMsUntil(double time) const
+{
+    if (Option3.value())
+        return time - VoicePosition;
+    const double rate = Form2.NormalRate.checked() ? playback::kNormalRate : playback::kSlowRate;
+    return (time - VoicePosition) * 1000.0 / rate;
+}
+
 void Form1::WordSoundOpen()
 {
     // A word that cannot name a file under \Word\ is silence, whatever the dictionary says.

@@ -19,4 +19,9 @@ inline constexpr int kWordPlayerVolume = 70;
 inline constexpr double kNormalRate = 1.0;
 inline constexpr double kSlowRate = 0.5;
 
+// The position polls of the reading loop and of continuous play: every 10 ms, and every 2 ms at
+// most near the end they wait for.
+inline constexpr int kPositionPollMs = 10;
+inline constexpr int kNearEndPollMs = 2;
+
 } // namespace playback

@@ -1,12 +1,14 @@
 // The reading loop: a sentence is read by playing the recording from its start and pausing it
 // once the position has passed its end. The loop is idle (no timer of its own on), reading
-// (ReadTimer polling the end every 10 ms) or waiting (one repeat timer on, the player paused at
-// the end). The poll turns itself off before it arms a repeat timer, and every replay turns
-// the repeat timers off right after arming the poll, so the two never run side by side.
+// (ReadTimer polling the end every 10 ms, and every millisecond or two near it) or waiting (one
+// repeat timer on, the player paused at the end). The poll turns itself off before it arms a
+// repeat timer, and every replay turns the repeat timers off right after arming the poll, so the
+// two never run side by side.
 #include "mainwindow/form1.h"
 
 #include "core/values.h"
 #include "mainwindow/guarded.h"
+#include "playback/player_rules.h"
 
 using mainwindow::guarded;
 
@@ -32,6 +34,8 @@ void Form1::StartReading()
 {
     VoiceSetPosition();
     VoicePlay();
+    if (ReadTimer.interval() != playback::kPositionPollMs)
+        ReadTimer.setInterval(playback::kPositionPollMs);
     ReadTimer.setEnabled(true);
 }
 
@@ -80,8 +84,18 @@ void Form1::ReadTimer_Timer()
     if (VoicePosition <= SenEnd) {
         bool ended = false;
         guarded([&] { ended = LessonSoundEnded(); });
-        if (!ended)
+        if (!ended) {
+            // A poll every 10 ms alone would pause up to 10 ms past the end, and the interval
+            // before the next reading starts only then. Near the end the poll looks every few
+            // milliseconds and just after the end itself, so the pause follows the end by a
+            // millisecond or two; the default engine's position is estimated between its steps
+            // and must be read often to stay true, so the poll does not sleep until the end.
+            const int interval =
+                tk::PollIntervalBefore(PlayMsUntil(SenEnd), playback::kPositionPollMs, playback::kNearEndPollMs);
+            if (interval != ReadTimer.interval())
+                ReadTimer.setInterval(interval);
             return;
+        }
     }
     guarded([&] { VoicePause(); });
     guarded([&] {

@@ -2,16 +2,16 @@
 
 namespace harness {
 
-PlayTrace::PlayTrace(tk::VirtualScheduler &clock, Probe probe)
-    : clock_(clock), probe_(std::move(probe)), origin_(clock.nowMs())
+PlayTrace::PlayTrace(tk::VirtualScheduler &clock, Probe probe, qint64 stepMs)
+    : clock_(clock), probe_(std::move(probe)), origin_(clock.nowMs()), stepMs_(stepMs)
 {
     look();
 }
 
 void PlayTrace::run(qint64 ms)
 {
-    for (qint64 done = 0; done < ms; done += 10) {
-        clock_.advance(10);
+    for (qint64 done = 0; done < ms; done += stepMs_) {
+        clock_.advance(stepMs_);
         look();
     }
 }

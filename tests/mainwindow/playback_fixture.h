@@ -66,12 +66,15 @@ protected:
         return player(f) ? player(f)->currentPosition() : 0;
     }
 
-    // Watches the player every 10 ms from now on; times are ms from the start of the watch.
+    // Watches the player every millisecond from now on (the poll pauses a millisecond or two
+    // past an end); times are ms from the start of the watch.
     class Trace : public harness::PlayTrace {
     public:
         Trace(PlaybackTest &t, Form1 &f)
-            : PlayTrace(t.clock(), {[&t, &f] { return t.playing(f); }, [&t, &f] { return t.seconds(f); },
-                                    [&f] { return QString::number(f.SenIndex); }})
+            : PlayTrace(t.clock(),
+                        {[&t, &f] { return t.playing(f); }, [&t, &f] { return t.seconds(f); },
+                         [&f] { return QString::number(f.SenIndex); }},
+                        1)
         {
         }
     };

@@ -1,8 +1,8 @@
 // The reading loop on the virtual clock: each sentence heard from its start to just past its
 // end, the read count and the interval, the move to the next sentence and the modes' rules.
 // Lesson 1 of the fixture: sentence 1 from 0.5 s to 1.5 s, 2 from 2 s to 3 s, 3 from 3.5 s to
-// 4.5 s. The poll looks every 10 ms and a position equal to the end is still in the sentence,
-// so a one-second sentence stops 1010 ms after it started.
+// 4.5 s. The poll looks every 10 ms, and every millisecond or two near the end; a position equal
+// to the end is still in the sentence, so a one-second sentence stops 1001 ms after it started.
 #include "playback_fixture.h"
 
 #include <cmath>
@@ -12,6 +12,8 @@ namespace {
 using fixture::EachEngine;
 using fixture::Engine;
 
+// Each reading pauses on the first position past its end, a millisecond after it, and the
+// interval, which starts at the pause, ends where the end time plus the interval says.
 TEST_P(EachEngine, SentenceStudyReadsCountTimesWithTheIntervalThenMovesOn)
 {
     Form1 &f = startWith(GetParam());
@@ -23,9 +25,9 @@ TEST_P(EachEngine, SentenceStudyReadsCountTimesWithTheIntervalThenMovesOn)
     f.SenPlaySound();
     t.look();
     t.run(9040);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.51 @1010", "play 1 from 0.5 @3010",
-                                     "stop at 1.51 @4020", "play 1 from 0.5 @6020", "stop at 1.51 @7030",
-                                     "play 2 from 2 @9030"}));
+    EXPECT_EQ(t.events,
+              QStringList({"play 1 from 0.5 @0", "stop at 1.501 @1001", "play 1 from 0.5 @3001", "stop at 1.501 @4002",
+                           "play 1 from 0.5 @6002", "stop at 1.501 @7003", "play 2 from 2 @9003"}));
     EXPECT_EQ(f.SenIndex, 2);
     EXPECT_TRUE(f.ReadTimer.enabled());
     EXPECT_EQ(f.CurrentReadCount, 0);
@@ -43,9 +45,9 @@ TEST_P(EachEngine, AutoAdvanceWrapsFromTheLastSentenceToTheFirst)
     t.look();
     t.run(3100);
     // A whole lap: the last sentence, then the first, on without end.
-    EXPECT_EQ(t.events, QStringList({"play 3 from 3.5 @0", "stop at 4.51 @1010", "play 1 from 0.5 @1020",
-                                     "stop at 1.51 @2030", "play 2 from 2 @2040", "stop at 3.01 @3050",
-                                     "play 3 from 3.5 @3060"}));
+    EXPECT_EQ(t.events,
+              QStringList({"play 3 from 3.5 @0", "stop at 4.501 @1001", "play 1 from 0.5 @1011", "stop at 1.501 @2012",
+                           "play 2 from 2 @2022", "stop at 3.001 @3023", "play 3 from 3.5 @3033"}));
 }
 
 TEST_P(EachEngine, CountZeroReadsNothingOnEntryAndThePlayButtonReadsOnce)
@@ -63,7 +65,7 @@ TEST_P(EachEngine, CountZeroReadsNothingOnEntryAndThePlayButtonReadsOnce)
     f.SenPlayCommand_Click();
     t.look();
     t.run(5000);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @5000", "stop at 1.51 @6010"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @5000", "stop at 1.501 @6001"}));
     EXPECT_EQ(f.SenIndex, 1) << "a count of 0 never moves on";
     EXPECT_EQ(f.CurrentReadCount, 1);
 }
@@ -107,9 +109,9 @@ TEST_P(EachEngine, PlayDuringTheWaitStartsTheCountAgain)
     t.look();
     t.run(6600);
     // Two more readings from the press, then the move one interval later.
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.51 @1010", "play 1 from 0.5 @1500",
-                                     "stop at 1.51 @2510", "play 1 from 0.5 @4510", "stop at 1.51 @5520",
-                                     "play 2 from 2 @7520"}));
+    EXPECT_EQ(t.events,
+              QStringList({"play 1 from 0.5 @0", "stop at 1.501 @1001", "play 1 from 0.5 @1500", "stop at 1.501 @2501",
+                           "play 1 from 0.5 @4501", "stop at 1.501 @5502", "play 2 from 2 @7502"}));
 }
 
 TEST_P(EachEngine, ACountedModeRepeatsItsSentenceAndStaysOnIt)
@@ -135,8 +137,8 @@ TEST_P(EachEngine, ACountedModeRepeatsItsSentenceAndStaysOnIt)
         f.SenPlaySound();
         t.look();
         t.run(6000);
-        EXPECT_EQ(t.events, QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 2 from 2 @1510",
-                                         "stop at 3.01 @2520"}))
+        EXPECT_EQ(t.events, QStringList({"play 2 from 2 @0", "stop at 3.001 @1001", "play 2 from 2 @1501",
+                                         "stop at 3.001 @2502"}))
             << "mode " << c.mode;
         EXPECT_EQ(f.SenIndex, 2) << "mode " << c.mode;
         EXPECT_EQ(f.CurrentReadCount, 2) << "mode " << c.mode;
@@ -155,7 +157,7 @@ TEST_P(EachEngine, TranslationMediaAndReadAfterReadEachSentenceOnceWhateverTheCo
             f.SenPlaySound();
             t.look();
             t.run(5000);
-            EXPECT_EQ(t.events, QStringList({"play 3 from 3.5 @0", "stop at 4.51 @1010"}))
+            EXPECT_EQ(t.events, QStringList({"play 3 from 3.5 @0", "stop at 4.501 @1001"}))
                 << "mode " << mode << " count " << count;
             for (tk::Timer *timer : {&f.ReadTimer, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7})
                 EXPECT_FALSE(timer->enabled()) << timer->name().toStdString() << " mode " << mode;
@@ -175,7 +177,7 @@ TEST_P(EachEngine, FullTextArmsItsOwnRepeatTimer)
     f.SenPlaySound();
     t.look();
     t.run(1010);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.51 @1010"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.501 @1001"}));
     EXPECT_TRUE(f.Timer5.enabled());
     EXPECT_EQ(f.CurrentReadCount, 1);
 }
@@ -194,7 +196,7 @@ TEST_P(EachEngine, FillInReadsNothingOnEntryAndLetsAReadingRunOn)
     f.SenPlayCommand_Click();
     t.look();
     t.run(3000);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @3000", "stop at 1.51 @4010"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @3000", "stop at 1.501 @4001"}));
 
     // A sentence entered while a reading runs: nothing is started, the poll goes on and stops
     // the player past the new sentence's end.
@@ -205,7 +207,7 @@ TEST_P(EachEngine, FillInReadsNothingOnEntryAndLetsAReadingRunOn)
     show(f, 9, 2);
     f.SenPlaySound();
     t.run(3000);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @6000", "stop at 3.01 @8510"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @6000", "stop at 3.001 @8501"}));
 }
 
 TEST_P(EachEngine, ARecordingThatCannotBeOpenedIsSilentAndThePollWaits)
@@ -269,15 +271,35 @@ TEST_P(EachEngine, TheStartReadsTheSavedSentenceByTheSavedSettings)
     }
     Trace t(*this, f);
     t.run(9040);
-    EXPECT_EQ(t.events, QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 2 from 2 @3010",
-                                     "stop at 3.01 @4020", "play 2 from 2 @6020", "stop at 3.01 @7030",
-                                     "play 3 from 3.5 @9030"}));
+    EXPECT_EQ(t.events,
+              QStringList({"play 2 from 2 @0", "stop at 3.001 @1001", "play 2 from 2 @3001", "stop at 3.001 @4002",
+                           "play 2 from 2 @6002", "stop at 3.001 @7003", "play 3 from 3.5 @9003"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::Values(Engine::Backup, Engine::Default),
                          [](const auto &info) { return std::string(fixture::engineName(info.param)); });
 
 using fixture::PlaybackTest;
+
+// At half speed the end comes twice as late, and the poll, which looks often only near it, still
+// pauses a millisecond past it; a new reading far from its end polls every 10 ms again.
+TEST_F(PlaybackTest, AtHalfSpeedThePollStillPausesJustPastTheEnd)
+{
+    Form1 &f = startWith(Engine::Default);
+    f.Form2.SlowRate.click();
+    f.SenReadCount = 2;
+    f.Timer3.setInterval(1000);
+    show(f, 2, 1);
+    Trace t(*this, f);
+    f.SenPlaySound();
+    t.look();
+    t.run(4000); // in the middle of the second reading
+    ASSERT_TRUE(f.ReadTimer.enabled());
+    EXPECT_EQ(f.ReadTimer.interval(), 10);
+    t.run(2000);
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.5005 @2001", "play 1 from 0.5 @3001",
+                                     "stop at 1.5005 @5002"}));
+}
 
 TEST_F(PlaybackTest, CloseTimerStopsTheRepeatTimersButNotThePoll)
 {

@@ -67,14 +67,14 @@ TEST_F(EngineChoiceTest, ToTheBackupEngineDuringContinuousPlay)
 
     Watch w(*this, f);
     w.run(1100);
-    EXPECT_EQ(w.events, QStringList({"sound off @1010"})) << w.events.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.events, QStringList({"sound off @1001"})) << w.events.join(QLatin1Char('\n')).toStdString();
     f.VideoReadCommand_Click();
     EXPECT_EQ(f.SenIndex, 1) << "the end of sentence 1 is not the end of the lesson";
     w.look();
     w.events.clear();
     w.run(3200);
     // From where sentence 1 was paused, just past its end, to the end of the lesson.
-    EXPECT_EQ(w.events, QStringList({"sen 2 @1110", "sen 3 @2591", "pause @4091", "sound off @4091"}))
+    EXPECT_EQ(w.events, QStringList({"sen 2 @1110", "sen 3 @2600", "pause @4100", "sound off @4100"}))
         << w.events.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -148,7 +148,7 @@ TEST_P(EachEngineInMedia, StepsReadTheirSentenceOnceAndStopAtTheEnds)
     f.VideoNextCommand_Click();
     w.look();
     w.run(1100);
-    EXPECT_EQ(w.events, QStringList({"sen 2 @200", "play @200", "sound on @200", "pause @1210", "sound off @1210"}))
+    EXPECT_EQ(w.events, QStringList({"sen 2 @200", "play @200", "sound on @200", "pause @1201", "sound off @1201"}))
         << joined(w.events).toStdString();
     EXPECT_FALSE(f.AllReadTimer.enabled());
 }
@@ -168,7 +168,7 @@ TEST_P(EachEngineInMedia, ReplayReadsTheSentenceOnce)
     EXPECT_NEAR(seconds(f), 2.0, 1e-9);
     w.events.clear();
     w.run(5000);
-    EXPECT_EQ(w.events, QStringList({"pause @2510", "sound off @2510"})) << joined(w.events).toStdString();
+    EXPECT_EQ(w.events, QStringList({"pause @2501", "sound off @2501"})) << joined(w.events).toStdString();
     EXPECT_EQ(f.SenIndex, 2);
 }
 
@@ -218,7 +218,7 @@ TEST_P(EachEngineInMedia, AKeyThatReadsASentenceEndsContinuousPlay)
         w.run(3000);
         EXPECT_EQ(f.SenIndex, k.sentence);
         EXPECT_EQ(w.events.filter(QStringLiteral("sen ")), QStringList()) << joined(w.events).toStdString();
-        EXPECT_TRUE(w.events.contains(QStringLiteral("sound off @1310"))) << joined(w.events).toStdString();
+        EXPECT_TRUE(w.events.contains(QStringLiteral("sound off @1301"))) << joined(w.events).toStdString();
         EXPECT_TRUE(f.VideoReadCommand.visible());
         EXPECT_FALSE(f.AllReadTimer.enabled());
         form.reset();

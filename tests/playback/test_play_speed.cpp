@@ -68,7 +68,7 @@ TEST_F(PlaySpeedTest, AChangeOfSpeedLeavesTheReadingLoopRunning)
         (f.Form2.*item).click();
         EXPECT_TRUE(f.ReadTimer.enabled());
         t.run(2000);
-        EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.505 @1510"}))
+        EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.5005 @1501"}))
             << t.events.join(QLatin1Char('\n')).toStdString();
         form.reset();
     }

@@ -102,7 +102,7 @@ TEST_P(ReadAfterEachEngine, StopSilencesTheLessonAndStandardVoiceReadsAgain)
     t.look();
     t.run(1200);
     EXPECT_EQ(t.events,
-              QStringList({"play 2 from 2 @0", "stop at 2.4 @400", "play 2 from 2 @600", "stop at 3.01 @1610"}))
+              QStringList({"play 2 from 2 @0", "stop at 2.4 @400", "play 2 from 2 @600", "stop at 3.001 @1601"}))
         << t.events.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.CurrentReadCount, 1);
 }

@@ -213,10 +213,10 @@ TEST_P(EachEngine, FullTextReadingReadsEverySentenceItsCountOfTimes)
     t.look();
     t.run(20000);
     // The interval stands before every repeat and before the next sentence's first reading.
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.51 @1010", "play 1 from 0.5 @3010",
-                                     "stop at 1.51 @4020", "play 2 from 2 @6020", "stop at 3.01 @7030",
-                                     "play 2 from 2 @9030", "stop at 3.01 @10040", "play 3 from 3.5 @12040",
-                                     "stop at 4.51 @13050", "play 3 from 3.5 @15050", "stop at 4.51 @16060"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.501 @1001", "play 1 from 0.5 @3001",
+                                     "stop at 1.501 @4002", "play 2 from 2 @6002", "stop at 3.001 @7003",
+                                     "play 2 from 2 @9003", "stop at 3.001 @10004", "play 3 from 3.5 @12004",
+                                     "stop at 4.501 @13005", "play 3 from 3.5 @15005", "stop at 4.501 @16006"}));
     EXPECT_EQ(f.AllReadCommand.caption(), QStringLiteral("全文朗读"));
     EXPECT_FALSE(f.PauseReadCommand.enabled());
 }
@@ -260,7 +260,7 @@ TEST_P(EachEngine, StopStopsForGoodAndPauseResumesWhatWasUnderWay)
     f.PauseReadCommand_Click();
     t.run(2100);
     EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1 @500", "play 1 from 1 @5500",
-                                     "stop at 1.51 @6010", "play 1 from 0.5 @13600"}));
+                                     "stop at 1.501 @6001", "play 1 from 0.5 @13600"}));
 
     // Stop in the middle of a reading: nothing is heard again, whatever time passes.
     t.events.clear();
@@ -302,7 +302,7 @@ TEST_P(EachEngine, AfterAModeChangeResumeReadsTheCurrentSentenceAndWatchesItsEnd
     t.look();
     t.run(3000);
     EXPECT_EQ(t.events,
-              QStringList({"play 2 from 2 @0", "stop at 3.01 @1010", "play 3 from 3.5 @1020", "stop at 4.51 @2030"}));
+              QStringList({"play 2 from 2 @0", "stop at 3.001 @1001", "play 3 from 3.5 @1011", "stop at 4.501 @2012"}));
 }
 
 TEST_P(EachEngine, ACountOfZeroPlaysTheFirstSentenceOnceAndHaltsThere)
@@ -313,7 +313,7 @@ TEST_P(EachEngine, ACountOfZeroPlaysTheFirstSentenceOnceAndHaltsThere)
     f.AllReadCommand_Click();
     t.look();
     t.run(5000);
-    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.51 @1010"}));
+    EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1.501 @1001"}));
     EXPECT_EQ(f.SenIndex, 1);
     EXPECT_EQ(f.AllReadCommand.caption(), QStringLiteral("停止朗读"));
 }

@@ -227,7 +227,7 @@ TEST_P(SpeakerIconTest, ASpeakerIconReadsItsSentenceOnceAndLeavesTheCovers)
     EXPECT_EQ(f.SenIndex, 4);
     t.run(6000);
     // Sentence 4 runs from 8 s to 9 s: heard once, up to the poll just past its end.
-    EXPECT_EQ(t.events, QStringList({"play 4 from 8 @0", "stop at 9.01 @1010"}));
+    EXPECT_EQ(t.events, QStringList({"play 4 from 8 @0", "stop at 9.001 @1001"}));
     EXPECT_EQ(looks(f), before);
     EXPECT_EQ(sounds(), QStringList({"MouDown.wav", "MouUp.wav"}));
 }
