@@ -109,7 +109,7 @@ public:
 
     void command(std::initializer_list<QByteArray> args, quint64 userdata = 0)
     {
-        run([args = std::vector<QByteArray>(args), userdata](const MpvApi *api, mpv_handle *h) {
+        perform([args = std::vector<QByteArray>(args), userdata](const MpvApi *api, mpv_handle *h) {
             std::vector<const char *> argv;
             for (const QByteArray &a : args)
                 argv.push_back(a.constData());
@@ -119,21 +119,21 @@ public:
     }
     void setFlag(const char *name, bool on)
     {
-        run([name, on](const MpvApi *api, mpv_handle *h) {
+        perform([name, on](const MpvApi *api, mpv_handle *h) {
             int v = on ? 1 : 0;
             api->set_property_async(h, 0, name, MPV_FORMAT_FLAG, &v);
         });
     }
     void setDouble(const char *name, double value)
     {
-        run([name, value](const MpvApi *api, mpv_handle *h) {
+        perform([name, value](const MpvApi *api, mpv_handle *h) {
             double v = value;
             api->set_property_async(h, 0, name, MPV_FORMAT_DOUBLE, &v);
         });
     }
     void observe(quint64 id, const char *name, mpv_format format)
     {
-        run([id, name, format](const MpvApi *api, mpv_handle *h) { api->observe_property(h, id, name, format); });
+        perform([id, name, format](const MpvApi *api, mpv_handle *h) { api->observe_property(h, id, name, format); });
     }
 
     Observation observation() const
@@ -179,13 +179,14 @@ private:
         }
         api_ = api;
         h_ = h;
-        events_ = std::thread([this] { run(); });
+        events_ = std::thread([this] { waitForEvents(); });
         for (const Operation &op : kept)
             op(api_, h_);
         return true;
     }
 
-    void run(Operation op)
+    // Carried out now, or kept until the handle that waits for libmpv is made.
+    void perform(Operation op)
     {
         if (h_)
             op(api_, h_);
@@ -193,7 +194,7 @@ private:
             kept_.push_back(std::move(op));
     }
 
-    void run()
+    void waitForEvents()
     {
         quint64 restarts = 0;
         for (;;) {
