@@ -27,7 +27,8 @@ int previousRecordMark(QStringView text, int pos)
 
 QString recordBetween(QStringView text, int from, int to)
 {
-    if (from < 1 || to <= from + 1 || to > text.size())
+    // In qsizetype: from may be INT_MAX.
+    if (from < 1 || qsizetype(to) <= qsizetype(from) + 1 || to > text.size())
         return {};
     return text.mid(from, to - from - 1).toString();
 }

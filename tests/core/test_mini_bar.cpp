@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace mini;
 
 namespace {
@@ -41,6 +43,16 @@ TEST(BarRecords, CountAndWalkStopAtTheEndOfTheText)
     EXPECT_EQ(recordBetween(text, 0, 4), QString());
     EXPECT_EQ(recordBetween(text, 4, 1), QString());
     EXPECT_EQ(recordBetween(text, 6, 99), QString());
+    // Positions at the ends of an int frame nothing.
+    for (const int far : {INT_MIN, INT_MAX})
+        for (const int other : {INT_MIN, 1, 4, INT_MAX}) {
+            EXPECT_EQ(recordBetween(text, far, other), QString()) << far << " " << other;
+            EXPECT_EQ(recordBetween(text, other, far), QString()) << other << " " << far;
+        }
+    EXPECT_EQ(nextRecordMark(text, INT_MIN), 1);
+    EXPECT_EQ(nextRecordMark(text, INT_MAX), 0);
+    EXPECT_EQ(previousRecordMark(text, INT_MIN), 0);
+    EXPECT_EQ(previousRecordMark(text, INT_MAX), 7);
 }
 
 TEST(BarRecords, TheLinesShowEachTokensTextAndTheTrimmedChinese)
