@@ -51,6 +51,8 @@ void setProgramFolder(const QString &folder)
 
 QString resolvePath(const QString &platformPath)
 {
+    if (platformPath.contains(QChar(u'\0')))
+        return QString();
     // The folder prefix is taken off before "\" is converted: the folder's own name on this
     // system may hold a backslash.
     const QString folder = programFolder();

@@ -20,7 +20,9 @@ void setProgramFolder(const QString &folder);
 // and each part takes the name of an existing entry (an exact match first, else the first
 // case-insensitive match in name order). A part that does not exist is kept as written, and so
 // are all after it, so that a file can be created there. A ".." that would leave the program
-// folder makes the whole result "" (which every open and save then refuses).
+// folder makes the whole result "" (which every open and save then refuses), and so does a
+// NUL anywhere: no file name holds one, and a library that reads the path as a C string would
+// stop there (a part "..\0" would name the folder above).
 QString resolvePath(const QString &platformPath);
 
 // resolvePath(programFolder() + relative), for relative parts such as "\SETTING\Set.dat".

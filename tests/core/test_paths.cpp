@@ -82,6 +82,19 @@ TEST_F(ProgramFolder, ResolvesPathsAsTheSystemWritesThem)
     }
 }
 
+// No file name holds a NUL, and a library that reads the path as a C string would stop at
+// it: "..\0" would be the folder above.
+TEST_F(ProgramFolder, APathHoldingANulNamesNoFile)
+{
+    const QChar nul(u'\0');
+    for (const QString &input :
+         {QStringLiteral(".\\..") + nul, QStringLiteral("\\Book\\..") + nul + QStringLiteral("\\x"),
+          QStringLiteral("\\Book\\1") + nul + QStringLiteral(".dat"), QString(nul), tk::programFolder() + nul}) {
+        EXPECT_EQ(tk::resolvePath(input), QString()) << input.size();
+        EXPECT_EQ(tk::appPath(input), QString()) << input.size();
+    }
+}
+
 TEST_F(ProgramFolder, AppPathAddsTheProgramFolder)
 {
     EXPECT_EQ(tk::appPath(QStringLiteral("\\SETTING\\SET.DAT")), root_ + QStringLiteral("/SETTING/Set.dat"));
