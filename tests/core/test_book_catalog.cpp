@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 namespace {
 
 struct NodeCase {
@@ -31,17 +35,32 @@ TEST(BookCatalogTest, NodesMapToLessonsOnlyInsideTheStrictRanges)
     }
 }
 
-TEST(BookCatalogTest, EveryLessonNodeOfEveryBookMapsBack)
+// Every node from just below the first book to just past the bound, and the extremes of an
+// int, against the rule stated from the counts alone: the book whose root lies 1 to count below
+// the node, the roots laid end to end from 1, each book taking its own node and its lessons.
+TEST(BookCatalogTest, EveryNodeAndTheIntExtremesMapByTheCounts)
 {
+    const int bound = BookCatalogBound();
+    std::vector<std::optional<BookLesson>> expected(static_cast<size_t>(bound) + 3);
+    int root = 1;
     for (const BookEntry &b : BookCatalog()) {
-        EXPECT_FALSE(BookLessonOfNode(b.root).has_value()) << b.root;
-        for (int k = 1; k <= b.count; ++k) {
-            const auto got = BookLessonOfNode(b.root + k);
-            ASSERT_TRUE(got.has_value());
-            EXPECT_EQ(got->BookName, b.BookName);
-            EXPECT_EQ(got->LessonNum, k);
+        for (int k = 1; k <= b.count; ++k)
+            expected[static_cast<size_t>(root + k + 1)] = BookLesson{b.BookName, k};
+        root += b.count + 1;
+    }
+    ASSERT_EQ(root, bound);
+    for (int node = -1; node <= bound + 1; ++node) {
+        const std::optional<BookLesson> &want = expected[static_cast<size_t>(node + 1)];
+        const std::optional<BookLesson> got = BookLessonOfNode(node);
+        ASSERT_EQ(got.has_value(), want.has_value()) << node;
+        if (want) {
+            EXPECT_EQ(got->BookName, want->BookName) << node;
+            EXPECT_EQ(got->LessonNum, want->LessonNum) << node;
         }
     }
+    for (const int node : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1,
+                           std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()})
+        EXPECT_FALSE(BookLessonOfNode(node).has_value()) << node;
 }
 
 struct ListCase {
