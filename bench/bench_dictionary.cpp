@@ -1,6 +1,7 @@
 // The word look-up in a dictionary of 50,000 entries: every word click looks a word up, with up
 // to four fall-back probes, and the dictionary is read and indexed once at every start.
 #include "core/dictionary.h"
+#include "core/paths.h"
 #include "core/richtext.h"
 
 #include <QRandomGenerator>
@@ -104,11 +105,15 @@ void BM_DictionaryLoad(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lib.dll"));
+    const QString folder = tk::programFolder();
+    // Saves are made into the program folder only.
+    tk::setProgramFolder(dir.path());
     {
         tk::RichTextStore store;
         store.setText(generated(50000).text);
         store.saveFile(path);
     }
+    tk::setProgramFolder(folder);
     for (auto _ : state) {
         tk::RichTextStore store;
         store.loadFile(path);

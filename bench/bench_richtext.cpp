@@ -1,5 +1,6 @@
 // Loading and saving a lesson file of about 200 KB: the store reads every data file, and a
 // lesson is read at every lesson change and written at every note, key word or dictation mark.
+#include "core/paths.h"
 #include "core/richtext.h"
 
 #include <QTemporaryDir>
@@ -31,7 +32,16 @@ struct Lesson {
     {
         tk::RichTextStore store;
         store.setText(text);
-        store.saveFile(path);
+        save(store);
+    }
+    // Saves are made into the program folder only.
+    bool save(const tk::RichTextStore &store) const
+    {
+        const QString folder = tk::programFolder();
+        tk::setProgramFolder(dir.path());
+        const bool saved = store.saveFile(path);
+        tk::setProgramFolder(folder);
+        return saved;
     }
 };
 
@@ -77,7 +87,7 @@ void BM_SaveLessonFile(benchmark::State &state)
     tk::RichTextStore store;
     store.setText(lesson().text);
     for (auto _ : state) {
-        if (!store.saveFile(lesson().path))
+        if (!lesson().save(store))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * lesson().rtf.size());

@@ -1,8 +1,9 @@
 #include "core/richtext.h"
 
+#include "tests/harness/program_folder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -183,15 +184,16 @@ TEST(RtfWriter, EveryLineBreakBecomesCrLf)
 
 class Store : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    QString path(const char *name) const { return dir_.filePath(u(name)); }
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    QString path(const char *name) const { return folder_.filePath(u(name)); }
     void write(const char *name, const QByteArray &bytes) const
     {
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QTemporaryDir dir_;
+    // Saves are made into the program folder only.
+    harness::ProgramFolder folder_;
 };
 
 TEST_F(Store, LoadsRtfAndCodePageTextByTheFilesStart)
@@ -217,7 +219,7 @@ TEST_F(Store, LoadsRtfAndCodePageTextByTheFilesStart)
 TEST_F(Store, FailedLoadKeepsNoOldText)
 {
     tk::RichTextStore store;
-    QDir(dir_.path()).mkdir(u("folder"));
+    QDir(folder_.path()).mkdir(u("folder"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     for (const char *name : {"missing.dat", "folder", "fifo", ""}) {
         SCOPED_TRACE(name);
@@ -244,7 +246,7 @@ TEST_F(Store, SavesRtfThatLoadsBackAndReplacesAtomically)
     ASSERT_TRUE(store.saveFile(path("1.dat")));
     ASSERT_TRUE(loaded.loadFile(path("1.dat")));
     EXPECT_EQ(loaded.text(), u("second"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u("1.dat")});
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u("1.dat")});
 
     EXPECT_FALSE(store.saveFile(path("missing/1.dat")));
     EXPECT_EQ(store.text(), u("second"));

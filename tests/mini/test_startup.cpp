@@ -1,14 +1,19 @@
 // The bar's start-up and mnset.dat at its close: the saved lesson shown and read, the engine
 // from Set.dat, the switches and colours applied, the file written back at every close and read
 // again by the next start, and damaged files that still bring the bar up.
+#include "core/codepage.h"
 #include "core/mnset_record.h"
 #include "core/paths.h"
 #include "mini_fixture.h"
 #include "toolkit/image.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +194,40 @@ TEST_F(MiniTest, TheEndOfTheSessionClosesTheBarAndWritesTheSettings)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_FALSE(f.visible());
         EXPECT_EQ(folder.readText(kMnset), S("0\\1\\1\\4\\0\\1\\0\\第3课\\0\\新英语900句\\12615808\\0\\"));
+        form.reset();
+    }
+}
+
+// mnset.dat as a link: followed to a file of the program folder, and never through one that
+// leaves it, whose file stays as it was.
+TEST_F(MiniTest, TheCloseWritesThroughALinkOnlyIntoTheProgramFolder)
+{
+    for (bool out : {true, false}) {
+        SCOPED_TRACE(out ? "a link out of the folder" : "a link inside the folder");
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        const QString target = out ? elsewhere.filePath(QStringLiteral("mnset.dat"))
+                                   : folder.filePath(QStringLiteral("SETTING/mnset.real"));
+        const QByteArray saved = tk::encodeGbk(minitest::mnset({{1, S("2")}}));
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(saved) == saved.size());
+        }
+        folder.remove(kMnset);
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(folder.filePath(kMnset)).constData()),
+            0);
+        mini::Form1 &f = start();
+        EXPECT_EQ(f.List1.listIndex(), 2);
+        f.Combo2.setListIndex(4);
+        f.ar4_click();
+        EXPECT_TRUE(QFileInfo(folder.filePath(kMnset)).isSymLink());
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        if (out)
+            EXPECT_EQ(written.readAll(), saved);
+        else
+            EXPECT_EQ(folder.readText(kMnset), minitest::mnset({{1, S("2")}, {4, S("4")}}));
         form.reset();
     }
 }
