@@ -1,6 +1,7 @@
 #include "toolkit/modal.h"
 
 #include "toolkit/menu.h"
+#include "toolkit/session.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <map>
+#include <vector>
 
 namespace tk {
 
@@ -223,6 +225,11 @@ protected:
 
 } // namespace
 
+namespace {
+// The boxes open now, innermost last.
+std::vector<QMessageBox *> openBoxes;
+} // namespace
+
 int QtModalHost::msgBox(const QString &prompt, int buttons, const QString &title)
 {
     PlacedMessageBox box(QApplication::activeWindow());
@@ -244,9 +251,18 @@ int QtModalHost::msgBox(const QString &prompt, int buttons, const QString &title
         if (code == closeCode)
             box.setEscapeButton(b);
     }
+    openBoxes.push_back(&box);
     box.exec();
+    std::erase(openBoxes, &box);
     const auto it = codes.find(box.clickedButton());
     return it != codes.end() ? it->second : closeCode;
+}
+
+void QtModalHost::closeMessageBoxes()
+{
+    // No button is clicked: each box answers with its close answer.
+    for (QMessageBox *box : openBoxes)
+        box->done(QDialog::Rejected);
 }
 
 std::optional<int> QtModalHost::chooseColor(int initialBgr)
@@ -299,6 +315,8 @@ void setModalHost(ModalHost *h)
 
 int MsgBox(const QString &prompt, int buttons, const QString &title)
 {
+    if (sessionEndWaiting())
+        return msgBoxCloseAnswer(buttons);
     return modalHost().msgBox(prompt, buttons, title.isEmpty() ? applicationTitle() : title);
 }
 

@@ -85,6 +85,9 @@ public:
     // The colour dialog, opened on initialBgr (&H00BBGGRR); nullopt when cancelled.
     virtual std::optional<int> chooseColor(int initialBgr) = 0;
 
+    // Closes every message box open now, each answering as its close box would.
+    virtual void closeMessageBoxes() {}
+
 protected:
     // Shows the menu and returns the item chosen, or nullptr when the menu was dismissed.
     virtual Menu *choose(Menu &top, std::optional<QPoint> globalPixels) = 0;
@@ -99,6 +102,7 @@ class QtModalHost : public ModalHost {
 public:
     int msgBox(const QString &prompt, int buttons, const QString &title) override;
     std::optional<int> chooseColor(int initialBgr) override;
+    void closeMessageBoxes() override;
 
 protected:
     Menu *choose(Menu &top, std::optional<QPoint> globalPixels) override;
@@ -109,7 +113,8 @@ ModalHost &modalHost();
 // Installs h (not owned), or the Qt host again for nullptr.
 void setModalHost(ModalHost *h);
 
-// MsgBox for the call sites: an empty title becomes the program's title.
+// MsgBox for the call sites: an empty title becomes the program's title. While an end of the
+// session waits for the start (session.h), no box is shown and each answers as its close box.
 int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = QString());
 // The colour dialog through the installed host.
 std::optional<int> chooseColor(int initialBgr);

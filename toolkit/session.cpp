@@ -1,5 +1,7 @@
 #include "toolkit/session.h"
 
+#include "toolkit/modal.h"
+
 #include <QObject>
 #include <QSocketNotifier>
 
@@ -40,6 +42,11 @@ void drainWakeUps()
 
 } // namespace
 
+bool sessionEndWaiting()
+{
+    return startsRunning > 0 && sessionEndPending;
+}
+
 void watchSessionEnd(QObject *context, std::function<void()> onEnd)
 {
     if (sessionEndFds[0] < 0) {
@@ -54,6 +61,11 @@ void watchSessionEnd(QObject *context, std::function<void()> onEnd)
         sa.sa_flags = SA_RESTART;
         ::sigaction(SIGTERM, &sa, nullptr);
         ::sigaction(SIGHUP, &sa, nullptr);
+        // Ctrl+C in the terminal ends the program as a close does; a program started with
+        // SIGINT ignored (a background job, nohup) was meant to outlive it and still does.
+        struct sigaction interrupt = {};
+        if (::sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler != SIG_IGN)
+            ::sigaction(SIGINT, &sa, nullptr);
     }
     const QString name = QStringLiteral("sessionEnd");
     if (context->findChild<QSocketNotifier *>(name, Qt::FindDirectChildrenOnly))
@@ -63,9 +75,12 @@ void watchSessionEnd(QObject *context, std::function<void()> onEnd)
     notifier->setObjectName(name);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [onEnd = std::move(onEnd)] {
         drainWakeUps();
-        // The end stays pending, so a second signal still stops a start that hangs.
-        if (startsRunning > 0)
+        // The start goes on to its end without its boxes; the end stays pending, so a second
+        // signal still stops a start that hangs.
+        if (startsRunning > 0) {
+            modalHost().closeMessageBoxes();
             return;
+        }
         sessionEndPending = 0;
         onEnd();
     });

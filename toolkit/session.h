@@ -1,4 +1,5 @@
-// The end of the desktop session arrives as a signal (SIGTERM, SIGHUP). The programs close
+// The end of the desktop session arrives as a signal (SIGTERM, SIGHUP), and so does Ctrl+C in
+// a terminal (SIGINT, unless the program was started with it ignored). The programs close
 // their windows then exactly as the learner would: the handler runs on the GUI thread, after
 // the handler of the signal itself has only woken it up.
 #pragma once
@@ -15,8 +16,12 @@ namespace tk {
 void watchSessionEnd(QObject *context, std::function<void()> onEnd);
 
 // Runs start with the session watched from its first step. An end that comes during start
-// (delivered inside a message box's loop) waits until start has returned and then runs onEnd;
-// every later end runs it at once.
+// closes the message box open then (its loop delivers the end), no later box of the start is
+// shown (each answers as its close box would), and once start has returned onEnd runs; every
+// later end runs it at once.
 void startWatchingSessionEnd(QObject *context, const std::function<void()> &start, std::function<void()> onEnd);
+
+// An end has come during a start that is still running: the start's boxes are not shown.
+bool sessionEndWaiting();
 
 } // namespace tk

@@ -17,6 +17,13 @@ using fixture::setDat;
 
 const QString kSetDat = QStringLiteral("SETTING/Set.dat");
 
+// SIGINT stays ignored in a program started with it ignored (a test run in the background).
+bool ignoredSinceTheStart(int sig)
+{
+    struct sigaction now = {};
+    return ::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+}
+
 class WindowTest : public Form1Test {
 protected:
     Form1 &startWithDefaultEngine()
@@ -150,10 +157,14 @@ TEST_F(WindowTest, AWindowManagerCloseAndTheEndOfTheSessionExitToo)
         EXPECT_FALSE(f.visible());
         form.reset();
     }
-    for (int sig : {SIGTERM, SIGHUP}) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(sig);
         // The start itself watches for the end of the session.
         Form1 &f = start();
+        if (sig == SIGINT && ignoredSinceTheStart(SIGINT)) {
+            form.reset();
+            continue;
+        }
         f.show();
         f.Form2.Click.Time[3].click();
         const QString expected = recordOf(f);
@@ -185,12 +196,14 @@ TEST_F(WindowTest, ASecondSignalWhileTheFirstWaitsEndsTheProcess)
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
-// A start that waits (here on the missing-recording box of the saved lesson) when the session
-// ends: the start runs to its end, then the exit sequence runs, and the window is never shown.
+// A start that waits on a box (here the screen's warning, with the missing-recording box of
+// the saved lesson still to come) when the session ends: that box closes, the later one is not
+// shown, the start runs to its end, then the exit sequence runs, and the window never shows.
 TEST_F(WindowTest, ASessionEndDuringTheStartExitsOnceTheStartHasFinished)
 {
     folder.writeGbk(kSetDat, setDat({{1, "3"}}));
     folder.remove(QStringLiteral("Sound/新英语900句/2.mp3"));
+    env.screen.dpi = 120;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -205,7 +218,9 @@ TEST_F(WindowTest, ASessionEndDuringTheStartExitsOnceTheStartHasFinished)
         form = std::make_unique<Form1>();
         f = form.get();
         f->load();
-        const bool startFinished = f->LessonLoaded && f->WinTimer.enabled() && modal().count(harness::ScriptedModalHost::Kind::MessageBox) == 1;
+        const bool oneBox = modal().count(harness::ScriptedModalHost::Kind::MessageBox) == 1 &&
+                            modal().last().prompt.startsWith(QStringLiteral("您的系统DPI非标准值"));
+        const bool startFinished = f->LessonLoaded && f->WinTimer.enabled() && oneBox;
         const bool saved = folder.readBytes(kSetDat).startsWith("{\\rtf");
         _exit(!exitedEarly && startFinished && f->exited() && !f->visible() && saved ? 0 : 1);
     }

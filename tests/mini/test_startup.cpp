@@ -183,10 +183,16 @@ TEST_F(MiniTest, ClosingWritesTheSettingsAndTheNextStartResumesThere)
 
 TEST_F(MiniTest, TheEndOfTheSessionClosesTheBarAndWritesTheSettings)
 {
-    for (int sig : {SIGTERM, SIGHUP}) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(sig);
         mini::Form1 &f = start();
         f.WatchSessionEnd();
+        // SIGINT stays ignored in a program started with it ignored (a test run in the background).
+        struct sigaction interrupt = {};
+        if (sig == SIGINT && ::sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler == SIG_IGN) {
+            form.reset();
+            continue;
+        }
         f.Combo2.setListIndex(4);
         folder.remove(kMnset);
         ::raise(sig);
