@@ -44,15 +44,30 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// A window manager announces itself on the root window.
+// The window that the check property of window names, if any.
+std::optional<xcb_window_t> checkWindowOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t check)
+{
+    // A window that has gone is an error to catch here, not one for Qt's log.
+    xcb_generic_error_t *error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, check, XCB_ATOM_WINDOW, 0, 1), &error), &std::free);
+    std::free(error);
+    if (!reply || reply->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t)))
+        return std::nullopt;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+// A window manager announces itself on the root window by a window of its own, which names
+// itself the same way: a manager that has gone leaves the root's property behind, but not
+// that window.
 bool windowManagerRunning(xcb_connection_t *c, xcb_window_t root)
 {
     const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
     if (check == XCB_ATOM_NONE)
         return false;
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
-    return reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply.get()) > 0;
+    const std::optional<xcb_window_t> own = checkWindowOf(c, root, check);
+    return own && checkWindowOf(c, *own, check) == own;
 }
 
 struct Box {
@@ -177,6 +192,24 @@ void keepAboveWithoutWindowManager(QWidget *window)
     timer->setInterval(250);
     QObject::connect(timer, &QTimer::timeout, window, [window] { raiseIfCovered(window); });
     timer->start();
+#else
+    (void)window;
+#endif
+}
+
+void takeFocusWithoutWindowManager(QWidget *window)
+{
+#ifdef KOLVANE_HAVE_XCB
+    xcb_connection_t *c = window ? x11Connection() : nullptr;
+    if (!c || !window->isVisible())
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c, w);
+    // Focus can only go to a window on the screen.
+    if (root == XCB_WINDOW_NONE || windowManagerRunning(c, root) || !viewableBox(c, w))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
+    xcb_flush(c);
 #else
     (void)window;
 #endif

@@ -23,4 +23,10 @@ bool minimisedOffScreen(QWidget *window);
 // manager's stacking stands and nothing is done.
 void keepAboveWithoutWindowManager(QWidget *window);
 
+// Gives a shown top-level window the keyboard focus when no window manager hands it out. Qt's
+// own request carries the time of the program's last event, which the X server refuses once
+// another window has taken the focus since; with a window manager running, the manager's
+// activation stands and nothing is done.
+void takeFocusWithoutWindowManager(QWidget *window);
+
 } // namespace tk

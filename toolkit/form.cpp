@@ -204,6 +204,26 @@ void Form::applyWindowFlags()
     }
 }
 
+void Form::bringToFront()
+{
+    if (visible_ && window_->isVisible()) {
+        if (window_->isMinimized())
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->raise();
+        window_->activateWindow();
+        takeFocusWithoutWindowManager(window_.get());
+        // Where no window manager keeps them over it.
+        for (Form *w : owned_)
+            if (w->window_->isVisible())
+                w->window_->raise();
+    }
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+        takeFocusWithoutWindowManager(box);
+    }
+}
+
 void Form::setShowInTaskbar(bool on)
 {
     if (on == showInTaskbar_)

@@ -63,6 +63,11 @@ public:
     void hide();
     void setVisible(bool v) override;
 
+    // Brings the program before the learner: the window, when shown, restored if minimised,
+    // raised with the windows it owns and given the focus; then a modal box open in the
+    // program, over it.
+    void bringToFront();
+
     // Always-on-top, for the compact bar; kept so by the window itself where no window manager
     // keeps it (desktopwindow.h).
     void setStayOnTop(bool on);

@@ -1,8 +1,10 @@
 #include "artwork/artwork.h"
 #include "artwork/skin.h"
 #include "core/codepage.h"
+#include "core/paths.h"
 #include "mainwindow/form1.h"
 #include "media/engines.h"
+#include "toolkit/instance_guard.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
@@ -13,6 +15,10 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // One kolvane on a program folder: starting it again brings the running one forward.
+    tk::InstanceGuard guard(QStringLiteral("kolvane"), tk::programFolder());
+    if (!guard.holds())
+        return 0;
     // The window's first frame needs no sound: the engines' libraries open once it has been
     // painted, and the start's commands to the players wait for them.
     media::holdEngines();
@@ -28,6 +34,7 @@ int main(int argc, char **argv)
     });
 
     Form1 form;
+    guard.setOnCalled([&form] { form.bringToFront(); });
     // The start watches for the end of the desktop session from its first step; an end that
     // came during the start has run the exit sequence by now, and the window never shows.
     form.load();

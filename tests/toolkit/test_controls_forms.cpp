@@ -9,6 +9,7 @@
 #include "toolkit/line.h"
 #include "toolkit/picturebox.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -342,6 +343,27 @@ TEST(Forms, AMinimisedFormIsPlacedOnlyWhenItIsRestored)
     EXPECT_EQ(form.widget()->geometry(), QRect(200, 100, 400, 50));
     EXPECT_EQ(form.left(), 3000);
     EXPECT_EQ(form.width(), 6000);
+}
+
+// What a second start of the program asks of the running one: its window restored, in front
+// and active; a window not shown stays so.
+TEST(Forms, BringToFrontRestoresTheWindowAndActivatesIt)
+{
+    tk::Form form, other, hidden;
+    for (tk::Form *f : {&form, &other}) {
+        f->setBorderStyle(0);
+        f->show();
+    }
+    form.setWindowState(tk::Form::Minimized);
+    other.widget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.windowState(), tk::Form::Minimized);
+    form.bringToFront();
+    hidden.bringToFront();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.windowState(), tk::Form::Normal);
+    EXPECT_EQ(QApplication::activeWindow(), form.widget());
+    EXPECT_FALSE(hidden.visible());
 }
 
 TEST(Forms, SkinPictureFromFileUnderChildren)
