@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tk {
@@ -24,10 +25,24 @@ constexpr char kAnswer[] = "ok\n";
 // Between two tries of a start that finds the folder held but no answer yet.
 constexpr int kRetryMs = 50;
 
+// The user's runtime folder. A start without XDG_RUNTIME_DIR (from cron, su, a bare shell)
+// still meets the runs of the desktop session, whose folder it is.
+QString runtimeFolder()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray session = "/run/user/" + QByteArray::number(::getuid());
+        struct stat st {};
+        if (::stat(session.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+            (st.st_mode & 077) == 0)
+            return QFile::decodeName(session);
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 // The guard's files without their ending: <runtime folder>/<program>-<key of the folder>.
 QString guardBase(const QString &program, const QString &folder)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = runtimeFolder();
     if (runtime.isEmpty())
         return {};
     QString canonical = QFileInfo(folder).canonicalFilePath();
