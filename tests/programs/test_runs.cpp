@@ -46,7 +46,7 @@ int fieldsOf(const QString &program)
     return program == kKolvane ? 35 : 12;
 }
 
-// The sample folder with copies of its programs and its data, and its recordings and word
+// The sample folder with its programs and a copy of its data, and its recordings and word
 // sounds as links (only read, and large).
 bool copySample(const QString &from, const QString &to)
 {
@@ -60,6 +60,12 @@ bool copySample(const QString &from, const QString &to)
             ok = QDir().mkpath(target) && ok;
         else if (relative.startsWith(QStringLiteral("Sound/")) || relative.startsWith(QStringLiteral("Word/")))
             ok = QFile::link(source, target) && ok;
+        // A program's folder is where its executable was started from: a hard link does, and
+        // saves copying the programs where the two folders share a file system.
+        else if (relative == kKolvane || relative == kMini)
+            ok = (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 ||
+                  QFile::copy(source, target)) &&
+                 ok;
         else
             ok = QFile::copy(source, target) && ok;
     }
