@@ -117,7 +117,7 @@ void Form1::Option4_MouseUp(int Button, int, double, double)
         // panel stays open for another try. A player window made before the failure goes too.
         UnloadPlayerWindows();
         Option3.setValue(true);
-        tk::MsgBox(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击"
+        tk::MsgBox(QStringLiteral("您系统中的mpv播放库（libmpv）发音引擎出现问题，默认发音引擎无法使用，您可以在点击"
                                   "“确定”后查看修复方法，完成修复后再点击“默认引擎”选项。"),
                    tk::vbOKOnly | tk::vbInformation, QStringLiteral("提示"));
         tk::openUrl(QUrl(engineHelpPage()));

@@ -159,7 +159,7 @@ TEST_F(EngineChoiceTest, AFailedSwitchKeepsTheBackupEngine)
     const auto &box = modal().last(ScriptedModalHost::Kind::MessageBox);
     EXPECT_EQ(box.title, QStringLiteral("提示"));
     EXPECT_EQ(box.prompt,
-              QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”"
+              QStringLiteral("您系统中的mpv播放库（libmpv）发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”"
                              "后查看修复方法，完成修复后再点击“默认引擎”选项。"));
     EXPECT_EQ(box.buttons, tk::vbOKOnly | tk::vbInformation);
     ASSERT_EQ(env.shell.calls.size(), 1u);
