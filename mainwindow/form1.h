@@ -487,9 +487,12 @@ public:
     // ---- practice/dictation_results.cpp ---------------------------------------------------------
     // The book's results file into LessonResultsRichTextBox, noting whether it could be read.
     void LoadResultsText();
-    void SaveResultsText(const practice::ResultsText &results);
+    // Whether the file could be written; a failure is told unless the caller tells it itself.
+    bool SaveResultsText(const practice::ResultsText &results, bool tellFailure = true);
     // Whether the results text may be written back: read from its file, and a results list.
     bool ResultsWritable(const practice::ResultsText &results) const;
+    // Whether the book has a results file: one that is there but not writable is damaged.
+    bool ResultsFileExists() const;
     // The current lesson's entry marked completed or open, and the file saved when it changed;
     // a damaged results file is told of and left as it is.
     void SetLessonResult(bool completed);
@@ -503,6 +506,9 @@ public:
     void List1_MouseUp(int Button, int Shift, double X, double Y);
     void List2_MouseUp(int Button, int Shift, double X, double Y);
     void ClearResultsCommand_Click();
+    // The lesson's done flags emptied, saved and shown; its results entry opened as well unless
+    // the book clear opens every entry itself.
+    void ClearLessonResults(bool markEntry);
     void ClearBookResultsCommand_Click();
     void Option1_Click();
     void Option2_Click();

@@ -21,6 +21,7 @@ namespace {
 
 const QString kAllSentencesDone = QStringLiteral("本课已听写完成");
 const QString kNoSentenceDone = QStringLiteral("没有听写完成的句子");
+const QString kResultsNotSaved = QStringLiteral("本册成绩无法保存，请检查磁盘空间以及成绩文件是否为只读。");
 
 int lessonCountOf(const QString &book)
 {
@@ -37,18 +38,25 @@ void Form1::LoadResultsText()
     ResultsTextRead = LessonResultsRichTextBox.loadFile(tk::appPath(practice::ResultsFilePath(BookName)));
 }
 
-void Form1::SaveResultsText(const practice::ResultsText &results)
+bool Form1::SaveResultsText(const practice::ResultsText &results, bool tellFailure)
 {
     LessonResultsRichTextBox.setText(results.text());
     const QString path = tk::appPath(practice::ResultsFilePath(BookName));
-    if (path.isEmpty() || !LessonResultsRichTextBox.saveFile(path))
-        tk::MsgBox(QStringLiteral("本册成绩无法保存，请检查磁盘空间以及成绩文件是否为只读。"),
-                   tk::vbOKOnly | tk::vbExclamation, QStringLiteral("提示"));
+    const bool saved = !path.isEmpty() && LessonResultsRichTextBox.saveFile(path);
+    if (!saved && tellFailure)
+        tk::MsgBox(kResultsNotSaved, tk::vbOKOnly | tk::vbExclamation, QStringLiteral("提示"));
+    return saved;
 }
 
 bool Form1::ResultsWritable(const practice::ResultsText &results) const
 {
     return ResultsTextRead && results.wellFormed();
+}
+
+bool Form1::ResultsFileExists() const
+{
+    const QString path = tk::appPath(practice::ResultsFilePath(BookName));
+    return !path.isEmpty() && QFileInfo::exists(path);
 }
 
 void Form1::SetLessonResult(bool completed)
@@ -57,8 +65,7 @@ void Form1::SetLessonResult(bool completed)
     if (!ResultsWritable(results)) {
         // A book without a results file simply keeps no results; one whose file is there but
         // is no results list is told of, since the mark it should take is lost.
-        const QString path = tk::appPath(practice::ResultsFilePath(BookName));
-        if (!path.isEmpty() && QFileInfo::exists(path))
+        if (ResultsFileExists())
             tk::MsgBox(QStringLiteral("本册的成绩文件已损坏，无法读取，本课的听写成绩未能记入其中。"),
                        tk::vbOKOnly | tk::vbExclamation, QStringLiteral("提示"));
         return;
@@ -162,6 +169,11 @@ void Form1::List2_MouseUp(int, int, double, double)
 
 void Form1::ClearResultsCommand_Click()
 {
+    ClearLessonResults(true);
+}
+
+void Form1::ClearLessonResults(bool markEntry)
+{
     bool changed = false;
     for (int i = 1; i <= BasicLabel.ubound(); ++i) {
         tk::Label *record = BasicLabel.at(i);
@@ -176,7 +188,8 @@ void Form1::ClearResultsCommand_Click()
     // Nothing passed in the lesson: its file stays as it is.
     if (changed)
         SaveLesson();
-    SetLessonResult(false);
+    if (markEntry)
+        SetLessonResult(false);
     ShowResults();
     CountWriteDone();
     RefreshWriteProgress();
@@ -188,19 +201,31 @@ void Form1::ClearResultsCommand_Click()
 
 void Form1::ClearBookResultsCommand_Click()
 {
-    ClearResultsCommand_Click();
+    // The current lesson's entry is opened with every other one below, in one write of the
+    // file: one box tells how the book's clear went, never a second one for its first step.
+    ClearLessonResults(false);
     const practice::BookLessonsCleared lessons = practice::ClearBookLessonFiles(BookName, lessonCountOf(BookName));
     practice::ResultsText results = practice::ResultsText::parse(LessonResultsRichTextBox.text());
-    if (ResultsWritable(results) && results.clearAll() > 0)
-        SaveResultsText(results);
+    // A book without a results file has nothing there to clear; a file that could not be
+    // changed is never reported cleared.
     QString message = QStringLiteral("本册成绩清除完毕");
+    int icon = tk::vbInformation;
+    if (!ResultsWritable(results)) {
+        if (ResultsFileExists()) {
+            message = QStringLiteral("本册的成绩文件已损坏，无法清除。");
+            icon = tk::vbExclamation;
+        }
+    } else if (results.clearAll() > 0 && !SaveResultsText(results, false)) {
+        message = kResultsNotSaved;
+        icon = tk::vbExclamation;
+    }
     if (!lessons.notCleared.isEmpty()) {
         QStringList names;
         for (int n : lessons.notCleared)
             names << QStringLiteral("第%1课").arg(n);
         message += QStringLiteral("\r\n以下课程的课文文件无法读取或保存，其成绩未能清除：") + names.join(u'、');
     }
-    tk::MsgBox(message, tk::vbOKOnly | tk::vbInformation, QStringLiteral("提示"));
+    tk::MsgBox(message, tk::vbOKOnly | icon, QStringLiteral("提示"));
 }
 
 void Form1::Option1_Click()

@@ -172,8 +172,9 @@ TEST_F(ResultsPanelTest, TheBookClearVisitsEveryLessonFileItCanReadAndNamesTheOt
     const QByteArray damaged = folder.readBytes(file(4));
     Form1 &f = startOn(lesson(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")));
     f.ShowResults();
+    modal().clearRecord();
     f.ClearBookResultsCommand_Click();
-    ASSERT_GE(modal().shown().size(), 1u);
+    ASSERT_EQ(modal().shown().size(), 1u);
     EXPECT_EQ(modal().last().title, QStringLiteral("提示"));
     EXPECT_EQ(modal().last().prompt,
               QStringLiteral("本册成绩清除完毕\r\n以下课程的课文文件无法读取或保存，其成绩未能清除：第4课"));
@@ -215,7 +216,14 @@ TEST_F(ResultsPanelTest, ADamagedResultsFileIsNeverWrittenAndShowsWhatCouldBeRea
         EXPECT_EQ(folder.readBytes(kResults), c.bytes);
         EXPECT_TRUE(f.ResultsPicture.visible());
         f.ClearResultsCommand_Click();
+        EXPECT_EQ(modal().last().prompt,
+                  QStringLiteral("本册的成绩文件已损坏，无法读取，本课的听写成绩未能记入其中。"));
+        // The book's clear says, in its one box, that the file could not be cleared.
+        modal().clearRecord();
         f.ClearBookResultsCommand_Click();
+        ASSERT_EQ(modal().shown().size(), 1u);
+        EXPECT_EQ(modal().last().prompt, QStringLiteral("本册的成绩文件已损坏，无法清除。"));
+        EXPECT_EQ(modal().last().buttons, tk::vbOKOnly | tk::vbExclamation);
         EXPECT_EQ(folder.readBytes(kResults), c.bytes);
         form.reset();
     }
@@ -233,7 +241,9 @@ TEST_F(ResultsPanelTest, ADamagedResultsFileIsNeverWrittenAndShowsWhatCouldBeRea
     completeLesson(g);
     EXPECT_EQ(modal().last().prompt, QStringLiteral("本课已听写完成！")) << "no file, nothing to tell";
     g.ShowResults();
+    modal().clearRecord();
     g.ClearBookResultsCommand_Click();
+    EXPECT_EQ(modal().last().prompt, QStringLiteral("本册成绩清除完毕")) << "nothing there to clear";
     EXPECT_FALSE(folder.exists(kResults));
     EXPECT_EQ(items(g.List3), QStringList{QStringLiteral("没有听写完成的课程")});
 }
