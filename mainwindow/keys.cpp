@@ -66,6 +66,11 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
     // held here.
     CtrlDown = KeyCode == vk::Control || (Shift & tk::CtrlMask) != 0;
     const int key = KeyCode; // the key goes on unchanged whatever runs below
+    // The cue keys show the fill-in word's meaning, phonetics or spelling; a lesson without key
+    // words is not being filled in, and its screen stays as it is.
+    const auto fillInCue = [this] {
+        return ModeIndex == LearnMode::WordFillIn && LessonKeyWords.count() > 0 && LookUpFillInWord();
+    };
     mainwindow::guarded([&] {
         switch (key) {
         case vk::Back:
@@ -96,17 +101,17 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
             }
             break;
         case vk::Home:
-            // Without testing the button: the first-word step itself changes nothing in a lesson
-            // without key words.
+            // 首词 is disabled in a lesson without key words, and so is its key.
             if (ModeIndex == LearnMode::WordFillIn) {
-                Command6_Click();
+                if (Command6.enabled())
+                    Command6_Click();
             } else {
                 SenBegainCommand_Click();
                 KeepSentenceInView();
             }
             break;
         case vk::F1:
-            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord()) {
+            if (fillInCue()) {
                 CurrentWordTextLabel[1].setCaption(WordChineseTextLabel.caption());
                 SetCue();
             }
@@ -116,13 +121,13 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 ReadWord();
             break;
         case vk::F1 + 2: // F3
-            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord()) {
+            if (fillInCue()) {
                 CurrentWordTextLabel[2].setCaption(WordPronTextLabel.caption());
                 SetCue();
             }
             break;
         case vk::F1 + 3: // F4
-            if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord())
+            if (fillInCue())
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 4: // F5
@@ -132,7 +137,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
         case vk::F1 + 5: // F6
             if (ModeIndex == LearnMode::DictationTest)
                 Command3_Click();
-            else if (ModeIndex == LearnMode::WordFillIn && LookUpFillInWord())
+            else if (fillInCue())
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 6: // F7
@@ -150,8 +155,8 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 CueChineseCommand_Click();
             break;
         case vk::F1 + 9: // F10
-            // Without testing the button, as Home; with no blank it writes nothing.
-            if (ModeIndex == LearnMode::WordFillIn)
+            // Only while 填写 is enabled: a lesson without key words offers no answer to write.
+            if (ModeIndex == LearnMode::WordFillIn && Command9.enabled())
                 Command9_Click();
             break;
         case vk::F1 + 10: // F11

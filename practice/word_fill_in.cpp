@@ -207,8 +207,7 @@ void Form1::Command5_Click()
 
 void Form1::Command6_Click()
 {
-    // Home reaches this whatever the button's state: a lesson without key words has no first
-    // one, and then nothing changes.
+    // A lesson without key words has no first one: nothing changes.
     if (LessonKeyWords.count() == 0)
         return;
     CurrentWordLabelIndex = 0;
@@ -220,7 +219,7 @@ void Form1::Command6_Click()
 
 void Form1::Command9_Click()
 {
-    // F10 reaches this whatever the button's state; without a blank there is nothing to write.
+    // Without a blank there is nothing to write.
     if (!HasFillInWord())
         return;
     Command9.setEnabled(true);

@@ -38,6 +38,14 @@ protected:
         f.SetCurrentWord();
     }
     media::FakeMciDevice &mci(Form1 &f) { return static_cast<media::FakeMciDevice &>(*f.MMControl2); }
+    // Two key words in lesson 1: "are" in sentence 2 and "Fine" in sentence 3.
+    void markKeyWords()
+    {
+        QString text = folder.readText(QStringLiteral("Book/新英语900句/1.dat"));
+        for (const char *word : {"are$are$", "Fine$fine$"})
+            text.replace(QString::fromLatin1(word), QString::fromLatin1(word) + lesson::kKeyWordMark);
+        folder.writeGbk(QStringLiteral("Book/新英语900句/1.dat"), text);
+    }
 };
 
 // The practice modes' actions by what they leave: a fill-in cue filled, the word sound on its
@@ -98,6 +106,7 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
         {F(9), 7, {"CueChineseCommand_Click"}},      {F(10), 9, {"Command9_Click"}},
         {F(12), 4, {"WriteRestCommand_Click"}},      {F(12), 8, {"WordRestCommand_Click"}},
     };
+    markKeyWords();
     Form1 &f = start();
     for (int mode = 1; mode <= 9; ++mode) {
         for (int key : {F(1), F(2), F(3), F(4), F(5), F(6), F(8), F(9), F(10), F(12), vk::KeyA, vk::Return, vk::Up}) {
@@ -122,6 +131,7 @@ TEST_F(KeysTest, EachFunctionKeyActsInItsModesAndNowhereElse)
 
 TEST_F(KeysTest, FillInCuesComeFromAFreshLookUpOfTheWordAndNeedAWord)
 {
+    markKeyWords();
     Form1 &f = start();
     showIn(f, 9, 2);
     ASSERT_GE(f.CurrentWordNum, 1);
@@ -148,11 +158,7 @@ TEST_F(KeysTest, FillInCuesComeFromAFreshLookUpOfTheWordAndNeedAWord)
 
 TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
 {
-    // Two key words: "are" in sentence 2 and "Fine" in sentence 3.
-    QString text = folder.readText(QStringLiteral("Book/新英语900句/1.dat"));
-    for (const char *word : {"are$are$", "Fine$fine$"})
-        text.replace(QString::fromLatin1(word), QString::fromLatin1(word) + lesson::kKeyWordMark);
-    folder.writeGbk(QStringLiteral("Book/新英语900句/1.dat"), text);
+    markKeyWords();
     Form1 &f = start();
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(mode);
@@ -179,8 +185,8 @@ TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
         EXPECT_EQ(f.SenIndex, 1);
     }
 
-    // Word fill-in steps key words, never sentences: PageDown and PageUp only while their
-    // buttons are enabled, Home and F10 whatever theirs.
+    // Word fill-in steps key words, never sentences; each key acts only while its button is
+    // enabled.
     showIn(f, 9, 2);
     ASSERT_EQ(f.CurrentWordNum, 3);
     f.Command1.setEnabled(false);
@@ -204,11 +210,41 @@ TEST_F(KeysTest, StepKeysFollowTheirButtonsAndFreeSpellingClearsItsBox)
     press(f, vk::PageDown);
     f.Command6.setEnabled(false);
     press(f, vk::Home);
+    EXPECT_EQ(f.SenIndex, 3);
+    f.Command6.setEnabled(true);
+    press(f, vk::Home);
     EXPECT_EQ(f.SenIndex, 2);
     EXPECT_EQ(f.CurrentWordNum, 3);
     f.Command9.setEnabled(false);
     press(f, F(10));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QString());
+    f.Command9.setEnabled(true);
+    press(f, F(10));
     EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("are"));
+}
+
+// A lesson without key words is not filled in: its first word, its answer and its cues are not
+// there to ask for, whatever blank the panel shows.
+TEST_F(KeysTest, InALessonWithoutKeyWordsTheFillInKeysChangeNoPixel)
+{
+    Form1 &f = start();
+    f.show();
+    for (int sen : {1, 2, 3}) {
+        SCOPED_TRACE(sen);
+        showIn(f, LearnMode::WordFillIn, sen);
+        f.TabImage_Click(LearnMode::WordFillIn);
+        ASSERT_FALSE(f.Command6.enabled());
+        ASSERT_FALSE(f.Command9.enabled());
+        const QImage before = f.widget()->grab().toImage();
+        for (int key : {vk::Home, F(10), F(1), F(3), F(4), F(6)}) {
+            SCOPED_TRACE(key);
+            press(f, key);
+            EXPECT_EQ(f.widget()->grab().toImage(), before);
+            EXPECT_EQ(f.SenIndex, sen);
+            EXPECT_FALSE(f.Command9.enabled());
+            EXPECT_TRUE(f.CurrentWordWriteText.text().isEmpty());
+        }
+    }
 }
 
 TEST_F(KeysTest, F7PlaysByTheModesRuleAndAlwaysInWordFillIn)
@@ -322,6 +358,7 @@ TEST_F(KeysTest, CtrlFollowsTheModifierOfKeysMouseAndActivation)
 // focused box gets the key as if nothing had happened.
 TEST_F(KeysTest, TheFocusedBoxStillReceivesEveryKey)
 {
+    markKeyWords();
     Form1 &f = start();
     showIn(f, 9, 2);
     f.ApplyMode();
