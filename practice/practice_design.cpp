@@ -175,6 +175,9 @@ void Form1::DesignPractice()
     WriteWordText.setContainer(&WriteWordModePicture);
     WriteWordText.setBorderStyle(0);
     WriteWordText.setScrollBars(0);
+    // Learners press Enter to check a word, as free spelling asks them to: it submits like a
+    // space, and no line break can push the word out of the one-line box.
+    WriteWordText.setLineBreaksAsSpaces(true);
     WriteWordText.setFontSize(18);
     WriteWordText.move(450, 675, 1170, 480);
     WriteWordText.setVisible(false);

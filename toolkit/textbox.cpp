@@ -22,6 +22,24 @@ QString normalizeBreaks(const QString &t)
     return s;
 }
 
+// What a text widget can hold that ends a line: the block boundary of a multi-line box (held
+// as U+2029), the line separator Shift+Enter types, and the other breaks text may bring along.
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case 0x0085:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Qt::Alignment qtAlignment(int a)
 {
     switch (a) {
@@ -148,6 +166,7 @@ void TextBox::textChangedInWidget()
 {
     if (settingText_ > 0)
         return;
+    spaceOutLineBreaks();
     if (plain_ && maxLength_ > 0) {
         // What the learner typed past the limit is taken back, just before the caret.
         const int excess = plain_->toPlainText().size() - maxLength_;
@@ -166,6 +185,66 @@ void TextBox::textChangedInWidget()
         return;
     lastText_ = now;
     raiseChange();
+}
+
+void TextBox::spaceOutLineBreaks()
+{
+    if (!breaksAsSpaces_)
+        return;
+    ++settingText_;
+    if (plain_) {
+        // The raw text lines up with the document's positions; one character for another keeps
+        // the caret and the selection where they were. The spaces join the edit that brought
+        // the breaks, so one undo takes back both.
+        const QString raw = plain_->document()->toRawText();
+        const QTextCursor caret = plain_->textCursor();
+        QTextCursor edit(plain_->document());
+        bool editing = false;
+        for (int i = 0; i < raw.size(); ++i) {
+            if (!isLineBreak(raw.at(i)))
+                continue;
+            if (!editing) {
+                edit.joinPreviousEditBlock();
+                editing = true;
+            }
+            edit.setPosition(i);
+            edit.setPosition(i + 1, QTextCursor::KeepAnchor);
+            edit.insertText(QStringLiteral(" "));
+        }
+        if (editing) {
+            edit.endEditBlock();
+            QTextCursor restored(plain_->document());
+            restored.setPosition(caret.anchor());
+            restored.setPosition(caret.position(), QTextCursor::KeepAnchor);
+            plain_->setTextCursor(restored);
+        }
+    } else if (line_) {
+        QString t = line_->text();
+        bool any = false;
+        for (QChar &c : t) {
+            if (isLineBreak(c)) {
+                c = u' ';
+                any = true;
+            }
+        }
+        if (any) {
+            const int start = line_->selectionStart();
+            const int length = line_->selectionLength();
+            const int caret = line_->cursorPosition();
+            line_->setText(t);
+            if (length > 0)
+                line_->setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+            else
+                line_->setCursorPosition(caret);
+        }
+    }
+    --settingText_;
+}
+
+void TextBox::setLineBreaksAsSpaces(bool on)
+{
+    breaksAsSpaces_ = on;
+    textChangedInWidget();
 }
 
 int TextBox::fromWidgetPos(int p) const
@@ -324,6 +403,7 @@ void TextBox::copyPropertiesFrom(const Control &other)
     if (!o)
         return;
     locked_ = o->locked_;
+    breaksAsSpaces_ = o->breaksAsSpaces_;
     maxLength_ = o->maxLength_;
     alignment_ = o->alignment_;
     borderStyle_ = o->borderStyle_;

@@ -42,6 +42,11 @@ public:
 
     bool multiLine() const { return plain_ != nullptr; }
     void setMultiLine(bool on);
+    // Every line break that comes into the box, typed (Enter, Shift+Enter), pasted, dropped or
+    // set by code, becomes one space in its place (a pasted CR LF one space too), before Change
+    // is raised: the box then never holds a line break, and its text keeps its length.
+    bool lineBreaksAsSpaces() const { return breaksAsSpaces_; }
+    void setLineBreaksAsSpaces(bool on);
 
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
     int alignment() const { return alignment_; }
@@ -63,6 +68,7 @@ private:
     void buildWidget(bool multiLine, const QString &text);
     void applyOptions();
     void textChangedInWidget();
+    void spaceOutLineBreaks();
     QString widgetText() const;
     int fromWidgetPos(int p) const;
     int toWidgetPos(int p) const;
@@ -73,6 +79,7 @@ private:
     QString lastText_;
     int settingText_ = 0;
     bool locked_ = false;
+    bool breaksAsSpaces_ = false;
     int maxLength_ = 0;
     int alignment_ = AlignLeft;
     int borderStyle_ = 1;

@@ -4,6 +4,12 @@
 
 #include "core/dictation_rules.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QWindow>
+
 namespace {
 
 using practice_test::F;
@@ -103,15 +109,19 @@ TEST_F(DictationTest, AMarkBeforeTheWordIsLongEnoughIsAnOrdinaryCharacter)
     EXPECT_TRUE(boxOver(f, 1));
     EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("Goo "));
     EXPECT_EQ(score(f), 100);
-    // Enter puts a line break into the box, which the word then does not match.
+    // Enter is a space in every case: too early it stays in the box as one, after the word it
+    // submits it.
+    f.WriteWordText.setText(QString());
+    type(f, QStringLiteral("Goo\n"));
+    EXPECT_TRUE(boxOver(f, 1));
+    EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("Goo "));
     f.WriteWordText.setText(QString());
     clearSounds(f);
-    type(f, QStringLiteral("Good\n"));
-    EXPECT_TRUE(boxOver(f, 1));
+    type(f, QStringLiteral("Good\r\n"));
+    EXPECT_TRUE(boxOver(f, 3));
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    EXPECT_EQ(score(f), 100);
     EXPECT_FALSE(sounds(f).contains(QStringLiteral("wrong.wav")));
-    type(f, QStringLiteral(" "));
-    EXPECT_EQ(score(f), 90);
-    EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("Good\r\n"));
 }
 
 // A whole sentence typed as one writes it, a space after every mark: the space after "," or
@@ -205,6 +215,61 @@ TEST_F(DictationTest, APasteIsSubmittedOnceAndTheWindowsOwnEditsAreNoTyping)
     f.WriteWordText.setSelText(QStringLiteral("how "));
     EXPECT_TRUE(boxOver(f, 3));
     EXPECT_EQ(score(f), 90);
+}
+
+// Learners press Enter to check a word: through the window, as the keyboard delivers it, Enter
+// after every word (and Shift+Enter, a pasted line break) submits as a space does, and a whole
+// lesson done that way passes every sentence at full marks.
+TEST_F(DictationTest, EnterAfterEveryWordDictatesAWholeLessonAtFullMarks)
+{
+    const QStringList lesson = {kSentences[0], kSentences[1], kSentences[5]};
+    Form1 &f = startOn(lesson, LearnMode::DictationTest, 1, {{9, QStringLiteral("100")}});
+    f.show();
+    f.widget()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.WriteWordText.setFocus());
+    QWindow *win = f.widget()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    const auto key = [&](int code, const QString &text, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent down(QEvent::KeyPress, code, mods, text);
+        QCoreApplication::sendEvent(win, &down);
+        QKeyEvent up(QEvent::KeyRelease, code, mods, text);
+        QCoreApplication::sendEvent(win, &up);
+    };
+    const auto typeWord = [&](const QString &word) {
+        for (const QChar c : word)
+            key(c.toUpper().unicode(), QString(c));
+    };
+    modal().clearRecord();
+    int words = 0;
+    for (const QString &english :
+         {QStringLiteral("Good morning Mr Brown"), QStringLiteral("How are you"), QStringLiteral("Cats run fast")}) {
+        for (const QString &word : english.split(u' ')) {
+            typeWord(word);
+            // Every third word with Shift+Enter, which types a line separator.
+            key(Qt::Key_Return, QStringLiteral("\r"), ++words % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_FALSE(f.WriteWordText.text().contains(u'\n')) << word.toStdString();
+        }
+    }
+    EXPECT_EQ(f.WrongCountLabel.caption(), QStringLiteral("0"));
+    QStringList titles;
+    for (const auto &box : modal().shown())
+        titles << box.title + QLatin1Char(' ') + box.prompt.left(8);
+    EXPECT_EQ(titles, QStringList({QStringLiteral("已过关 您的得分为100"), QStringLiteral("已过关 您的得分为100"),
+                                   QStringLiteral("提示 本课已听写完成！")}));
+    for (int sen = 1; sen <= 3; ++sen)
+        EXPECT_EQ(doneFlagOnDisk(sen), QStringLiteral("1")) << sen;
+    EXPECT_EQ(folder.readText(kResults), QStringLiteral("^★第1课^☆第2课^☆第3课^☆第4课^"));
+
+    // A word pasted with its line break is submitted too, and the box keeps no break.
+    f.TabImage_Click(LearnMode::DictationTest);
+    f.SenIndex = 2;
+    f.ShowSen();
+    QGuiApplication::clipboard()->setText(QStringLiteral("how\r\n"));
+    static_cast<QPlainTextEdit *>(f.WriteWordText.widget())->paste();
+    EXPECT_EQ(f.WriteWordIndex, 3);
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    EXPECT_EQ(score(f), 100);
 }
 
 TEST_F(DictationTest, TwelveWrongWordsInAShortSentenceGoBelowZero)

@@ -16,10 +16,14 @@
 #include "toolkit/vscrollbar.h"
 
 #include <QAbstractSlider>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -345,6 +349,56 @@ TEST_F(Inputs, SelectionsCountUtf16UnitsAndLineBreaksAsTwo)
     memo.setSelText(QStringLiteral("X\r\nY"));
     EXPECT_EQ(memo.text(), QStringLiteral("ab\r\nX\r\nY\r\nef"));
     EXPECT_EQ(memo.selStart(), 8); // after the inserted text
+}
+
+TEST_F(Inputs, ABoxThatTakesLineBreaksAsSpacesNeverHoldsOne)
+{
+    memo.setLineBreaksAsSpaces(true);
+    QStringList seen;
+    memo.events().change = [&](int) { seen << memo.text(); };
+    // The widget's own text, where a block boundary or a line separator would stand.
+    auto *plain = static_cast<QPlainTextEdit *>(memo.widget());
+    const auto widgetText = [plain] { return plain->document()->toRawText(); };
+
+    // Enter, keypad Enter and Shift+Enter, typed at the caret and over a selection.
+    inputs::type(memo.widget(), QStringLiteral("ab"));
+    inputs::key(memo.widget(), Qt::Key_Return, QStringLiteral("\r"));
+    inputs::key(memo.widget(), Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    inputs::key(memo.widget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+    inputs::type(memo.widget(), QStringLiteral("c"));
+    EXPECT_EQ(memo.text(), QStringLiteral("ab   c"));
+    EXPECT_EQ(widgetText(), memo.text());
+    EXPECT_EQ(memo.selStart(), 6);
+    memo.setSelStart(1);
+    memo.setSelLength(1);
+    inputs::key(memo.widget(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(memo.text(), QStringLiteral("a    c"));
+    EXPECT_EQ(memo.selStart(), 2);
+    // One undo takes back the Enter and its space together.
+    plain->undo();
+    EXPECT_EQ(memo.text(), QStringLiteral("ab   c"));
+
+    // Pasted from the clipboard (a CR LF is one break), set or inserted by code.
+    memo.setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\r\ny\nz\u2029w\u2028v\rq"));
+    plain->paste();
+    EXPECT_EQ(memo.text(), QStringLiteral("x y z w v q"));
+    EXPECT_EQ(memo.selStart(), 11);
+    memo.setText(QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(memo.text(), QStringLiteral("one two"));
+    memo.setSelStart(3);
+    memo.setSelText(QStringLiteral("\n"));
+    EXPECT_EQ(memo.text(), QStringLiteral("one  two"));
+    EXPECT_EQ(memo.selStart(), 4);
+
+    // Change never saw a break.
+    ASSERT_FALSE(seen.isEmpty());
+    for (const QString &t : seen)
+        EXPECT_FALSE(t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) << t.toStdString();
+    // A one-line box takes the option alike.
+    text.setLineBreaksAsSpaces(true);
+    text.setText(QStringLiteral("a\nb"));
+    EXPECT_EQ(text.text(), QStringLiteral("a b"));
 }
 
 TEST_F(Inputs, LockedBoxKeepsItsTextFromTheLearnerButNotFromCode)
