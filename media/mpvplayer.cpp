@@ -707,7 +707,9 @@ void MpvPlayer::setRate(double rate)
 void MpvPlayer::setVolume(int volume)
 {
     volume_ = std::clamp(volume, 0, 100);
-    core_->setDouble("volume", volume_);
+    // The volume is the share of the recording's amplitude that is heard; mpv's own volume
+    // scales the amplitude by its cube, so 50 given straight to it would play at -18 dB.
+    core_->setDouble("volume", 100.0 * std::cbrt(volume_ / 100.0));
 }
 
 // The interface sounds: a handle without video that starts each file at once.

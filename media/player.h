@@ -3,7 +3,8 @@
 // Positions are seconds (double). A seek moves the player at once; while the player is paused
 // after a seek, the position reads back the seek target exactly (the decoder may stand a few
 // milliseconds short of it, which would make a sentence that starts at the target look as if
-// it had already begun). Rate is 1.0 or 0.5, the pitch kept at 0.5. Volume is 0..100.
+// it had already begun). Rate is 1.0 or 0.5, the pitch kept at 0.5. Volume is 0..100, the share
+// of the recording's amplitude that is heard: 50 plays at half the amplitude (-6 dB).
 //
 // With automatic start off a new file waits, paused at 0, for play(); with it on (as a new
 // player comes) the file starts by itself as soon as it is set. stop() pauses and rewinds to 0. A file that cannot be opened

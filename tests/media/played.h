@@ -8,8 +8,9 @@
 namespace mediatest {
 
 // What a player plays of path from a seek to target until its position passes until, as mono
-// 16-bit samples at rate; empty when it could not be played.
-inline QVector<qint16> playedFrom(const QTemporaryDir &dir, const QString &path, double target, double until, int rate)
+// 16-bit samples at rate, at the player's volume; empty when it could not be played.
+inline QVector<qint16> playedFrom(const QTemporaryDir &dir, const QString &path, double target, double until, int rate,
+                                  int volume = 100)
 {
     const QString out = dir.filePath(QStringLiteral("played.raw"));
     QFile::remove(out);
@@ -23,6 +24,7 @@ inline QVector<qint16> playedFrom(const QTemporaryDir &dir, const QString &path,
                                       {"audio-channels", QStringLiteral("mono")}})
         if (!p->setEngineOption(QLatin1String(name), value))
             return {};
+    p->setVolume(volume);
     p->setUrl(path);
     if (!waitUntil([&] { return p->isLoaded(); }, 5000))
         return {};

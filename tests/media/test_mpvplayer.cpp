@@ -155,6 +155,33 @@ TEST_F(MpvPlayerTest, SeekLandsOnItsTargetInTheSoundHeard)
     }
 }
 
+// The volume is the share of the recording's amplitude heard: the books' 100, 70 and 50 and the
+// word player's 70 come out at 0, -3 and -6 dB, and 0 is silent.
+TEST_F(MpvPlayerTest, TheVolumeIsAShareOfTheRecordingsAmplitude)
+{
+    const QString tone = writeTone(dir, QStringLiteral("tone.wav"), 2);
+    // The tone's level over its middle, away from any fade at a start or an end.
+    const auto level = [](const QVector<qint16> &s) {
+        const qsizetype from = s.size() / 4, to = s.size() * 3 / 4;
+        double sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += double(s[i]) * s[i];
+        return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+    };
+    const double recorded = 8000 / std::sqrt(2.0);
+    for (const int volume : {100, 70, 50, 0}) {
+        SCOPED_TRACE(volume);
+        const QVector<qint16> played = playedFrom(dir, tone, 0.2, 1.6, 44100, volume);
+        ASSERT_GT(played.size(), 44100 / 2);
+        const double heard = level(played);
+        if (volume == 0) {
+            EXPECT_LT(heard, 1.0);
+            continue;
+        }
+        EXPECT_NEAR(20 * std::log10(heard / recorded), 20 * std::log10(volume / 100.0), 1.0);
+    }
+}
+
 // A sentence starts in the middle of the recording's sound: what is heard from a seek must be
 // the sound at the target from its first sample on, not some silence and a garbled ramp while
 // the MP3 decoder gathers the frames it builds on.
