@@ -2,8 +2,8 @@
 
 const std::array<BookEntry, kBookCount> &BookCatalog()
 {
-    // Each root is the previous root + its lesson count + 1; the shipped book lists must hold
-    // exactly these counts, or every later node maps to the wrong lesson.
+    // Each root is the previous root + its lesson count + 1. The tree keeps these ranges whatever
+    // the book lists hold, so that every node maps to its own book and lesson.
     static const std::array<BookEntry, kBookCount> catalog{{
         {QStringLiteral("新英语900句"), 1, 60},
         {QStringLiteral("英语900句经典版"), 62, 60},

@@ -110,6 +110,7 @@ void Form1::LoadLesson()
     Label1[Label1Index::LessonTitle].setCaption(Label1[Label1Index::TranslationTitle].caption());
     Label1[Label1Index::FullTextTitle].setCaption(Label1[Label1Index::TranslationTitle].caption());
     Label1[Label1Index::MediaTitle].setCaption(Label1[Label1Index::FullTextTitle].caption());
+    LessonTitleListed = !UntitledLessonNodes.contains(LessonNodeIndex);
 
     // The book's results: a missing or unreadable file gives none, never the previous
     // book's.

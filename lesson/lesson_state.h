@@ -8,6 +8,7 @@
 #include "toolkit/line.h"
 #include "toolkit/treeview.h"
 
+#include <QSet>
 #include <QString>
 
 struct LessonCoreState {
@@ -16,6 +17,11 @@ struct LessonCoreState {
     tk::ImageList ImageList1;
     tk::RichTextStore BookListRichTextBox;
     tk::RichTextStore LessonRichTextBox;
+    // The lesson nodes that their book's list gives no title, shown by their number. Such a
+    // title is no key of the book's results, where it could be another lesson's entry.
+    QSet<int> UntitledLessonNodes;
+    // Whether the open lesson's title is its book list's own.
+    bool LessonTitleListed = false;
 
     // The loaded lesson: record i is the caption of BasicLabel(i).
     tk::ControlArray<tk::Label> BasicLabel{QStringLiteral("BasicLabel")};

@@ -13,25 +13,35 @@ void Form1::GetBookLesson()
     }
 }
 
-void Form1::LoadBookList()
+void Form1::LoadBookList(int lessonCount)
 {
-    if (!BookListRichTextBox.loadFile(tk::appPath(QStringLiteral("\\SETTING\\BookList\\") + ListBookName +
-                                                  QStringLiteral(".dat"))))
-        return;
-    const QString text = BookListRichTextBox.text();
+    // The nodes are the catalogue's whatever the list holds, since a node stands for its book
+    // and lesson by its place alone: a list that is missing or short would shift every later
+    // book onto other books' lessons. A lesson the list does not name is shown by its number;
+    // titles past the book's count name no lesson of it.
+    QStringList titles;
+    if (BookListRichTextBox.loadFile(
+            tk::appPath(QStringLiteral("\\SETTING\\BookList\\") + ListBookName + QStringLiteral(".dat"))))
+        titles = ParseBookList(BookListRichTextBox.text());
     tk::Node *book = TreeView1.nodes().add({}, ListBookName, ListBookName, 2);
     if (!book)
         return;
-    for (const QString &title : ParseBookList(text))
-        TreeView1.nodes().add(book, QString(), title, 1);
+    for (int n = 1; n <= lessonCount; ++n) {
+        const bool listed = n <= titles.size() && !titles[n - 1].trimmed().isEmpty();
+        tk::Node *lesson =
+            TreeView1.nodes().add(book, QString(), listed ? titles[n - 1] : QStringLiteral("第%1课").arg(n), 1);
+        if (lesson && !listed)
+            UntitledLessonNodes.insert(lesson->index());
+    }
 }
 
 void Form1::BuildLessonTree()
 {
     TreeView1.setImageList(&ImageList1);
+    UntitledLessonNodes.clear();
     for (const BookEntry &b : BookCatalog()) {
         ListBookName = b.BookName;
-        LoadBookList();
+        LoadBookList(b.count);
     }
     TreeView1.setSelectedItem(LessonNodeIndex);
     const int colour = TextPicture.backColor();

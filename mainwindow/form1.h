@@ -50,7 +50,8 @@ private:
 public:
     // ---- lesson/lesson_tree.cpp -----------------------------------------------------------------
     void GetBookLesson();
-    void LoadBookList();
+    // ListBookName's node and its lessonCount lesson nodes, titled by its book list.
+    void LoadBookList(int lessonCount);
     void BuildLessonTree();
     void TreeView1_NodeClick(tk::Node &node);
     void TreeView1_MouseMove(int button, int shift, double x, double y);

@@ -61,6 +61,9 @@ bool Form1::ResultsFileExists() const
 
 void Form1::SetLessonResult(bool completed)
 {
+    // A lesson shown by its number alone has no entry of its own to mark.
+    if (!LessonTitleListed)
+        return;
     practice::ResultsText results = practice::ResultsText::parse(LessonResultsRichTextBox.text());
     if (!ResultsWritable(results)) {
         // A book without a results file simply keeps no results; one whose file is there but
