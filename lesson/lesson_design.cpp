@@ -73,6 +73,14 @@ void Form1::DesignLessonCore()
     Label1.load(7);
     Label1[Label1Index::LessonTitle].setContainer(&SoftPicture);
 
+    // Shown in the current panel, where the sentence stands, while no lesson is open.
+    NoLessonLabel.setContainer(&SenModePicture);
+    NoLessonLabel.setFont({QStringLiteral("新宋体"), 12});
+    NoLessonLabel.setBackStyle(0);
+    NoLessonLabel.setAutoSize(true);
+    NoLessonLabel.setCaption(QStringLiteral("请在左侧目录中点击一课。"));
+    NoLessonLabel.setVisible(false);
+
     // The step buttons of every sentence panel.
     const std::pair<tk::CommandButton *, void (Form1::*)()> steps[] = {
         {&SenBegainCommand, &Form1::SenBegainCommand_Click},

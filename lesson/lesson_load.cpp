@@ -25,6 +25,58 @@ bool fileExists(const QString &relativePath)
 
 } // namespace
 
+void Form1::EnableLessonControls(bool on)
+{
+    tk::Control *const controls[] = {
+        &SenBegainCommand,    &SenBackCommand,      &SenNextCommand,      &SenPlayCommand,       &SenNoteText,
+        &VoiceBegainCommand,  &VoiceBackCommand1,   &VoiceNextCommand,    &SoftwareVoiceCommand, &WriteSenBegainCommand,
+        &WriteSenBackCommand, &WriteSenNextCommand, &WriteSenPlayCommand, &WordBegainCommand,    &WordBackCommand,
+        &WordNextCommand,     &WordReadCommand,     &WriteBegainCommand,  &WriteBackCommand,     &WriteNextCommand,
+        &WriteReadCommand,    &VideoBegainCommand,  &VideoBackCommand,    &VideoNextCommand,     &VideoReadCommand,
+        &VideoPauseCommand,   &AllReadCommand,
+    };
+    for (tk::Control *c : controls)
+        c->setEnabled(on);
+    NoLessonLabel.setVisible(!on);
+    if (on)
+        return;
+    // The fill-in buttons follow the lesson's key words, and there are none; the note's
+    // placeholder would invite typing into a box that has no sentence to keep it.
+    SetWordCommand();
+    Command7.setEnabled(false);
+    NoneNotePicture.setVisible(false);
+    PlaceNoLessonLabel();
+}
+
+void Form1::PlaceNoLessonLabel()
+{
+    if (!LearnMode::isValid(ModeIndex))
+        return;
+    // Where each panel's first line of the sentence begins, in its own container.
+    struct Place {
+        tk::Container *container;
+        double left, top;
+    };
+    const Place places[] = {
+        {nullptr, 0, 0},
+        {&AllWordMainPicture, 525, 140},
+        {&SenModePicture, 405, 675},
+        {&MainPicture, 515, 135},
+        {&WriteWordModePicture, 405, 675},
+        {&Picture2, 360, 45},
+        {&VoiceModePicture, 405, 900},
+        {&WriteModePicture, 1275, 690},
+        {&ClickWordModePicture, 405, 675},
+        {&CurrentWordModePicture, 405, 675},
+    };
+    const Place &p = places[ModeIndex];
+    NoLessonLabel.setContainer(p.container);
+    // The media panel's subtitle strip is dark.
+    NoLessonLabel.setForeColor(ModeIndex == LearnMode::Media ? tk::RGB(255, 255, 255) : tk::RGB(0, 0, 0));
+    NoLessonLabel.move(p.left, p.top, NoLessonLabel.width(), NoLessonLabel.height());
+    NoLessonLabel.zOrder(0);
+}
+
 void Form1::LoadLesson()
 {
     // Whether the lesson can be opened is decided before anything changes. A missing file,
@@ -125,6 +177,7 @@ void Form1::LoadLesson()
     NoteBoundSen = 0;
     BuildLessonElements();
     LessonLoaded = true;
+    EnableLessonControls(true);
     LoadedBookName = BookName;
     LoadedLessonNum = LessonNum;
 

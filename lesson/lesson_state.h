@@ -22,6 +22,8 @@ struct LessonCoreState {
     QSet<int> UntitledLessonNodes;
     // Whether the open lesson's title is its book list's own.
     bool LessonTitleListed = false;
+    // Until a lesson opens, the current panel says where its sentence will stand.
+    tk::Label NoLessonLabel;
 
     // The loaded lesson: record i is the caption of BasicLabel(i).
     tk::ControlArray<tk::Label> BasicLabel{QStringLiteral("BasicLabel")};

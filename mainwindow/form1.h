@@ -60,6 +60,11 @@ public:
     void SaveLesson();
     void LoadLesson();
     void BuildLessonElements();
+    // The controls that act on the open lesson: enabled once one has opened (the Back and Next
+    // buttons then by its sentence), disabled with the hint shown while none has.
+    void EnableLessonControls(bool on);
+    // The hint into the current mode's panel, where that panel's sentence stands.
+    void PlaceNoLessonLabel();
 
     // ---- lesson/show_sentence.cpp ---------------------------------------------------------------
     void ShowSen();

@@ -105,7 +105,7 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
             if (ModeIndex == LearnMode::WordFillIn) {
                 if (Command6.enabled())
                     Command6_Click();
-            } else {
+            } else if (LessonLoaded) {
                 SenBegainCommand_Click();
                 KeepSentenceInView();
             }
@@ -141,6 +141,8 @@ void Form1::Form1_KeyDown(int &KeyCode, int Shift)
                 CurrentWordTextLabel[0].setCaption(WordEnglishTextLabel.caption());
             break;
         case vk::F1 + 6: // F7
+            if (!LessonLoaded)
+                break;
             if (ModeIndex == LearnMode::WordFillIn)
                 SenPlayCommand_Click();
             else

@@ -145,6 +145,10 @@ void Form1::ApplyMode()
         }
     });
     guarded([&] { CloseTimer(); });
+    guarded([&] {
+        if (!LessonLoaded)
+            PlaceNoLessonLabel();
+    });
 }
 
 void Form1::PlaceLessonTree()

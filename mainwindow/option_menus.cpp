@@ -63,5 +63,5 @@ void Form1::ApplySenChineseCheck()
     SenChineseLabel.setVisible(shown);
     SenNoteText.setVisible(shown);
     // The placeholder stands in for an empty note only; a written note shows itself.
-    NoneNotePicture.setVisible(shown && SenNoteText.text().isEmpty());
+    NoneNotePicture.setVisible(shown && LessonLoaded && SenNoteText.text().isEmpty());
 }

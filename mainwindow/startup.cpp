@@ -159,8 +159,10 @@ void Form1::Form1_Load()
     // A saved lesson that cannot be opened opens nothing; the learner still gets the saved
     // mode's panel beside the tree, not an empty window.
     guarded([&] {
-        if (!LessonLoaded)
+        if (!LessonLoaded) {
+            EnableLessonControls(false);
             ApplyMode();
+        }
     });
 
     // The load has just reset the page offsets.

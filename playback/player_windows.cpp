@@ -231,6 +231,9 @@ void Form1::moved()
 
 void Form1::ToggleMediaPlay()
 {
+    // The video's clicks are its play and pause buttons', which have no lesson to play yet.
+    if (!LessonLoaded)
+        return;
     if (VideoReadCommand.visible())
         VideoReadCommand_Click();
     else

@@ -1,11 +1,11 @@
 // Opening a lesson from the tree: the recording each book kind plays and when the learner is
 // told it is missing, what the load fills in (results, progress, media range, full-text layout),
 // and the lessons that cannot be opened, which leave the open one exactly as it was.
-#include "playback_fixture.h"
-
 #include "core/book_catalog.h"
 #include "core/lesson_format.h"
 #include "core/recording.h"
+#include "playback_fixture.h"
+#include "toolkit/keys.h"
 #include "toolkit/modal.h"
 
 #include <QDir>
@@ -257,6 +257,88 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartShowsTheSavedModesPanel)
         EXPECT_EQ(f.TreeView1.top(), 1560);
         form.reset();
     }
+}
+
+// Until a lesson opens, nothing that acts on one invites a click, and the panel of every mode
+// says, where its sentence would stand, how to open one; the first lesson opened gives them back.
+TEST_F(Form1Test, WithNoLessonOpenTheLessonsControlsWaitAndThePanelSaysWhatToDo)
+{
+    folder.writeGbk(QStringLiteral("SETTING/Set.dat"), fixture::setDat({{1, "4"}, {3, "2"}}));
+    Form1 &f = start();
+    ASSERT_FALSE(f.LessonLoaded);
+    f.show();
+    const tk::Control *const controls[] = {&f.SenBegainCommand,
+                                           &f.SenBackCommand,
+                                           &f.SenNextCommand,
+                                           &f.SenPlayCommand,
+                                           &f.VoiceBegainCommand,
+                                           &f.VoiceBackCommand1,
+                                           &f.VoiceNextCommand,
+                                           &f.SoftwareVoiceCommand,
+                                           &f.WriteSenBegainCommand,
+                                           &f.WriteSenBackCommand,
+                                           &f.WriteSenNextCommand,
+                                           &f.WriteSenPlayCommand,
+                                           &f.WordBegainCommand,
+                                           &f.WordBackCommand,
+                                           &f.WordNextCommand,
+                                           &f.WordReadCommand,
+                                           &f.WriteBegainCommand,
+                                           &f.WriteBackCommand,
+                                           &f.WriteNextCommand,
+                                           &f.WriteReadCommand,
+                                           &f.VideoBegainCommand,
+                                           &f.VideoBackCommand,
+                                           &f.VideoNextCommand,
+                                           &f.VideoReadCommand,
+                                           &f.VideoPauseCommand,
+                                           &f.AllReadCommand,
+                                           &f.SenNoteText,
+                                           &f.Command6,
+                                           &f.Command7,
+                                           &f.Command8,
+                                           &f.Command9};
+    for (const tk::Control *c : controls)
+        EXPECT_FALSE(c->enabled()) << c->name().toStdString();
+    EXPECT_FALSE(f.NoneNotePicture.visible());
+    const tk::Label &hint = f.NoLessonLabel;
+    EXPECT_EQ(hint.caption(), QStringLiteral("请在左侧目录中点击一课。"));
+    const auto panels = fixture::panelsByMode(f);
+    for (int mode = 1; mode <= 9; ++mode) {
+        SCOPED_TRACE(mode);
+        f.TabImage_Click(mode);
+        EXPECT_TRUE(hint.isEffectivelyVisible());
+        // Inside the mode's panel, on its sentence's first line: the first word label's place
+        // where the panel has word labels.
+        const tk::Control *inside = &hint;
+        while (inside && inside != panels[mode])
+            inside = dynamic_cast<const tk::Control *>(inside->container());
+        EXPECT_EQ(inside, panels[mode]);
+    }
+    f.TabImage_Click(LearnMode::SentenceStudy);
+    EXPECT_EQ(hint.left(), 405);
+    EXPECT_EQ(hint.top(), 675);
+    // The step and reading keys have no sentence to go to.
+    for (int key : {tk::vk::Home, tk::vk::PageDown, tk::vk::PageUp, tk::vk::F1 + 6}) {
+        int k = key;
+        f.Form1_KeyDown(k, 0);
+    }
+    EXPECT_FALSE(f.ReadTimer.enabled());
+    EXPECT_FALSE(f.SenNextCommand.enabled());
+    EXPECT_TRUE(hint.isEffectivelyVisible());
+
+    // The first lesson opened gives every control back, the steps by its sentence.
+    open(f, 2);
+    ASSERT_TRUE(f.LessonLoaded);
+    EXPECT_FALSE(hint.visible());
+    for (const tk::Control *c : controls) {
+        const bool back = c == &f.SenBackCommand || c == &f.VoiceBackCommand1 || c == &f.WriteSenBackCommand ||
+                          c == &f.WordBackCommand || c == &f.WriteBackCommand || c == &f.VideoBackCommand;
+        // A lesson without key words keeps the fill-in's steps and answer disabled.
+        const bool fillIn = c == &f.Command6 || c == &f.Command8 || c == &f.Command9;
+        EXPECT_EQ(c->enabled(), !back && !fillIn) << c->name().toStdString();
+    }
+    EXPECT_TRUE(f.NoneNotePicture.visible());
 }
 
 // The box is modal and the timers tick under it: the old lesson's reading must not step or save
