@@ -269,6 +269,10 @@ public:
     void placePlayerWindows();
     // Which of them shows, by the mode and the book (default engine).
     void showPlayerWindowsByMode();
+    // Whether the results panel or the engine panel, shown, meets a player window's place on
+    // the screen (twips); such a window is hidden until the panel has gone.
+    bool PanelOverPlayers(const QRectF &place) const;
+    void KeepPlayerWindowsUncovered();
     // The mouse on the backup engine's pictures: the display in media mode, the floating box
     // and the small video panel.
     void Picture9_Click();

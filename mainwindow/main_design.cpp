@@ -126,7 +126,8 @@ void Form1::DesignWindowHandling()
     Command12[0].setVisible(false);
     Command12[0].setPicture(tk::art::picture(QStringLiteral("button.closebox")));
     Command12[0].move(0, -15, 645, 315);
-    for (const auto &[index, box, left] : {std::tuple{1, &Picture13, 4050.0}, std::tuple{4, &Picture14, 2205.0}}) {
+    for (const auto &[index, box, left] :
+         {std::tuple{1, &Picture13, 4050.0}, std::tuple{4, static_cast<tk::PictureBox *>(&Picture14), 2205.0}}) {
         Command12.load(index);
         Command12[index].setContainer(box);
         Command12[index].move(left, -15, 645, 315);

@@ -19,6 +19,12 @@ void Form1::DesignPlayback()
     // The player windows keep to the main window.
     events().activate = tk::handler(this, &Form1::Form1_Activate);
     events().resize = tk::handler(this, &Form1::Form1_Resize);
+    // They are windows of their own, above every panel: the two panels that open over them
+    // would be covered, so they give way while one is open.
+    VoiceForm.covered = [this](const QRectF &place) { return PanelOverPlayers(place); };
+    VideoForm.covered = [this](const QRectF &place) { return PanelOverPlayers(place); };
+    for (OverlayPanel *panel : {&ResultsPicture, &Picture14})
+        panel->placeChanged = [this] { KeepPlayerWindowsUncovered(); };
 
     // The engine panel, shown only on request; the backup engine is the one selected. The
     // options switch on the mouse's release only: without the keyboard's focus they cannot be

@@ -20,7 +20,7 @@
 struct PlaybackState {
     // The engine choice: Option3 selected means the backup engine, whose times are
     // milliseconds; otherwise the default engine, in seconds. The panel's title is Label1(58).
-    tk::PictureBox Picture14;
+    OverlayPanel Picture14;
     tk::Frame Frame1;
     tk::OptionButton Option3;
     tk::OptionButton Option4;

@@ -180,6 +180,23 @@ void Form1::showPlayerWindowsByMode()
     }
 }
 
+bool Form1::PanelOverPlayers(const QRectF &place) const
+{
+    const tk::PictureBox *const panels[] = {&ResultsPicture, &Picture14};
+    for (const tk::PictureBox *panel : panels) {
+        const QRectF onScreen(left() + panel->left(), top() + panel->top(), panel->width(), panel->height());
+        if (panel->visible() && onScreen.intersects(place))
+            return true;
+    }
+    return false;
+}
+
+void Form1::KeepPlayerWindowsUncovered()
+{
+    VoiceForm.keepUncovered();
+    VideoForm.keepUncovered();
+}
+
 void Form1::Form1_Activate()
 {
     if (Option3.value())

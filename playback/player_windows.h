@@ -8,6 +8,9 @@
 
 #include "media/player.h"
 #include "toolkit/form.h"
+#include "toolkit/picturebox.h"
+
+#include <QRectF>
 
 #include <functional>
 #include <memory>
@@ -55,9 +58,34 @@ public:
     std::unique_ptr<media::Player> WindowsMediaPlayer1;
 };
 
+// A panel of the main window that the player windows, windows of their own above it, would
+// cover: it tells whenever it is shown, hidden, moved or resized.
+class OverlayPanel : public tk::PictureBox {
+public:
+    std::function<void()> placeChanged;
+
+    void setVisible(bool v) override
+    {
+        tk::PictureBox::setVisible(v);
+        if (placeChanged)
+            placeChanged();
+    }
+
+protected:
+    void geometryChanged() override
+    {
+        tk::PictureBox::geometryChanged();
+        if (placeChanged)
+            placeChanged();
+    }
+};
+
 // A player window that may or may not exist, kept on Form1 under the window's name. Its place
 // is remembered while the window is absent, so a window created later appears where the last
 // placement put it.
+//
+// While covered tells that a panel lies over its place, the window stays hidden, whatever shows
+// it; once nothing does, it comes back if it was last shown. Its player plays on meanwhile.
 template <class W>
 class PlayerWindow {
 public:
@@ -65,6 +93,7 @@ public:
     double Top = 0;
     double Width = 0;
     double Height = 0;
+    std::function<bool(const QRectF &place)> covered;
 
     bool exists() const { return window_ != nullptr; }
     W *get() const { return window_.get(); }
@@ -72,6 +101,7 @@ public:
 
     W &create(tk::Form *owner)
     {
+        shown_ = false;
         window_ = std::make_unique<W>(owner);
         if (placed_) {
             window_->move(Left, Top, Width, Height);
@@ -94,22 +124,44 @@ public:
         placed_ = true;
         if (window_)
             window_->move(left, top, width, height);
+        keepUncovered();
     }
     void move(double left, double top) { move(left, top, Width, Height); }
 
     void show()
     {
-        if (window_)
+        shown_ = true;
+        if (!window_)
+            return;
+        if (isCovered())
+            window_->hide();
+        else
             window_->show();
     }
     void hide()
     {
+        shown_ = false;
         if (window_)
             window_->hide();
     }
     bool visible() const { return window_ && window_->visible(); }
 
+    // Hidden while covered, back once uncovered if it was last shown.
+    void keepUncovered()
+    {
+        if (!window_ || !shown_)
+            return;
+        const bool hide = isCovered();
+        if (hide && window_->visible())
+            window_->hide();
+        else if (!hide && !window_->visible())
+            window_->show();
+    }
+
 private:
+    bool isCovered() const { return covered && covered(QRectF(Left, Top, Width, Height)); }
+
     std::unique_ptr<W> window_;
     bool placed_ = false;
+    bool shown_ = false;
 };

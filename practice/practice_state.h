@@ -5,6 +5,7 @@
 #include "core/dictionary.h"
 #include "core/fill_in_rules.h"
 #include "core/richtext.h"
+#include "playback/player_windows.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/image.h"
@@ -169,7 +170,7 @@ struct PracticeState {
     tk::RichTextStore LessonResultsRichTextBox;
     bool ResultsTextRead = false;
     // The results panel: the lesson page on the panel, the book page over it.
-    tk::PictureBox ResultsPicture;
+    OverlayPanel ResultsPicture;
     tk::CommandButton ExitResultsCommand;
     tk::OptionButton Option1;
     tk::OptionButton Option2;

@@ -165,6 +165,58 @@ TEST_F(PlayerWindowsTest, AMinimiseFromOutsideHidesThem)
     EXPECT_FALSE(f.Timer8.enabled());
 }
 
+// The results panel and the engine panel lie in the main window, under the player windows: a
+// window that one of them meets gives way while the panel is open, its player playing on, and
+// comes back where the mode puts it once the panel closes.
+TEST_F(PlayerWindowsTest, AnOpenPanelHidesTheWindowsItMeetsAndTheirPlayersPlayOn)
+{
+    Form1 &f = startIn(true, LearnMode::DictationTest);
+    f.show();
+    clock().advance(100);
+    ASSERT_TRUE(onScreen(f.VideoForm.get()));
+    media::Player *small = f.smallVideoPlayer();
+    ASSERT_NE(small, nullptr);
+    f.VoicePlay();
+    const double from = small->currentPosition();
+
+    f.ShowResults();
+    EXPECT_FALSE(onScreen(f.VideoForm.get()));
+    clock().advance(300);
+    EXPECT_TRUE(small->isPlaying());
+    EXPECT_GT(small->currentPosition(), from);
+    // Whatever shows or places it meanwhile, it waits: an activation, the resize timer, a move.
+    f.Form1_Activate();
+    f.Timer8_Timer();
+    f.widget()->move(f.widget()->x() + 40, f.widget()->y() + 30);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(onScreen(f.VideoForm.get()));
+    // The panel stays open over a change of mode: the big video of media mode waits as well.
+    f.TabImage_Click(LearnMode::Media);
+    EXPECT_FALSE(onScreen(f.VoiceForm.get()));
+    EXPECT_FALSE(onScreen(f.VideoForm.get()));
+    f.CloseResults();
+    EXPECT_TRUE(onScreen(f.VoiceForm.get()));
+    EXPECT_FALSE(onScreen(f.VideoForm.get()));
+    expectPlaced(f);
+
+    // The engine panel over the big video hides it until its close box.
+    f.SelectPlayer_Click();
+    EXPECT_FALSE(onScreen(f.VoiceForm.get()));
+    f.Command12_Click(4);
+    EXPECT_TRUE(onScreen(f.VoiceForm.get()));
+    // Away from the small video it leaves that one alone; the results panel does not.
+    f.TabImage_Click(LearnMode::SentenceStudy);
+    ASSERT_TRUE(onScreen(f.VideoForm.get()));
+    f.SelectPlayer_Click();
+    EXPECT_TRUE(onScreen(f.VideoForm.get()));
+    f.Command12_Click(4);
+    f.Image1_Click();
+    EXPECT_FALSE(onScreen(f.VideoForm.get()));
+    f.ExitResultsCommand.raiseClick();
+    EXPECT_TRUE(onScreen(f.VideoForm.get()));
+    expectPlaced(f);
+}
+
 TEST_F(PlayerWindowsTest, UnderTheBackupEngineNothingShowsAWindow)
 {
     folder.writeGbk(QStringLiteral("SETTING/Set.dat"),
