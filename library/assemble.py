@@ -544,11 +544,119 @@ def synthesize_speech(cache, tools, texts, speed):
     return {text: trimmed(read_pcm(path), PRE_MARGIN, POST_MARGIN) for text, path in parallel([lambda t=t: job(t) for t in texts])}
 
 
+# --- phonetics --------------------------------------------------------------------------------
+#
+# espeak-ng writes a stress mark right before the stressed vowel ("hˈɛlp", "ɐbˈaʊt") and narrow
+# symbols of its own (a flap, r-coloured schwa). A learner's American dictionary writes broad
+# symbols and puts the mark at the start of the stressed syllable, none on a word of one syllable:
+# "help", "əˈbaʊt", "ˈwɔːtər". The syllable starts where its onset does: the longest run of the
+# consonants before its vowel that can begin an English word.
+
+STRESS_MARKS = "ˈˌ"
+VOWELS = "aeiouæɑɒɔəɚɛɜɪʊʌɐᵻ"
+DIPHTHONGS = ("eɪ", "aɪ", "ɔɪ", "aʊ", "oʊ")
+AFFRICATES = ("tʃ", "dʒ")
+SYLLABIC = "\u0329"          # the combining mark of a syllabic consonant (n̩)
+# The consonant runs that begin English words, in espeak-ng's symbols (ɹ is r, ɾ a t).
+ONSETS = {
+    *"pbtdkɡfvθðszʃʒhmnlɹwj", "tʃ", "dʒ",
+    "pɹ", "bɹ", "tɹ", "dɹ", "kɹ", "ɡɹ", "fɹ", "θɹ", "ʃɹ",
+    "pl", "bl", "kl", "ɡl", "fl", "sl",
+    "tw", "dw", "kw", "ɡw", "sw", "θw",
+    "sp", "st", "sk", "sm", "sn", "sf",
+    "pj", "bj", "kj", "ɡj", "mj", "fj", "vj", "hj",
+    "spɹ", "stɹ", "skɹ", "spl", "skl", "skw", "spj", "skj",
+}
+# espeak-ng's symbols that a broad American transcription writes otherwise.
+BROAD = {"ᵻ": "ɪ", "ɐ": "ə", "ɹ": "r", "ɾ": "t", "ɛ": "e", "ɚ": "ər"}
+
+
+def ipa_segments(ipa):
+    """The segments of one transcription: (kind, text) with kind "v" (a vowel: a diphthong or a
+    vowel with its length), "c" (a consonant, an affricate as one) or "s" (a stress mark)."""
+    out = []
+    i = 0
+    while i < len(ipa):
+        c = ipa[i]
+        if c in STRESS_MARKS:
+            out.append(("s", c))
+            i += 1
+        elif c in VOWELS:
+            two = ipa[i:i + 2]
+            n = 2 if two in DIPHTHONGS else 1
+            while ipa[i + n:i + n + 1] == "ː":
+                n += 1
+            out.append(("v", ipa[i:i + n]))
+            i += n
+        elif ipa[i:i + 2] in AFFRICATES:
+            out.append(("c", ipa[i:i + 2]))
+            i += 2
+        else:
+            out.append(("c", c))
+            i += 1
+    return out
+
+
+def is_onset(consonants):
+    return "".join(consonants) in ONSETS
+
+
+def broad_ipa(raw):
+    """espeak-ng's transcription of one word in a learner's American notation."""
+    # One head word, even where its spoken form is two (Hangzhou: "hˈɑːŋ dʒˈoʊ").
+    ipa = "".join(raw.split())
+    # A syllabic n is a schwa and n; the glottal stop before it (forgotten, shorten) is a t.
+    ipa = ipa.replace("ʔn" + SYLLABIC, "tən").replace("n" + SYLLABIC, "ən")
+    # espeak-ng writes some r twice (insurance "ʊɹɹ", brochure "ʊɹr").
+    ipa = re.sub("ɹ[ɹr]", "ɹ", ipa)
+    segments = []
+    marks = {}  # the index of the segment after the mark (the stressed vowel) -> the mark
+    for kind, text in ipa_segments(ipa):
+        if kind == "s":
+            marks[len(segments)] = text
+        else:
+            segments.append((kind, text))
+    vowels = [k for k, (kind, _) in enumerate(segments) if kind == "v"]
+    # A mark belongs to the vowel it stands before, or to the next one after its consonants.
+    marks = {next(v for v in vowels if v >= k): m for k, m in marks.items() if k <= vowels[-1]} if vowels else {}
+    if len(vowels) < 2:
+        marks = {}
+    starts = {}
+    for n, v in enumerate(vowels):
+        if n == 0:
+            starts[v] = 0
+            continue
+        before = vowels[n - 1]
+        run = [text for _, text in segments[before + 1:v]]
+        take = 0
+        while take < len(run) and is_onset(run[len(run) - take - 1:]):
+            take += 1
+        # After a long or two-part vowel an r colours that vowel (moreover: mɔːr-ˈoʊ).
+        if take == len(run) and run and run[0] == "ɹ" and (segments[before][1].endswith("ː")
+                                                          or segments[before][1] in DIPHTHONGS):
+            take -= 1
+        starts[v] = v - take
+    # A stressed r-coloured schwa right after a vowel (ours: aʊˈɚz) is the end of that vowel's
+    # syllable, which carries the stress.
+    for n, v in enumerate(vowels):
+        if n and v in marks and segments[v][1] == "ɚ" and starts[v] == v and vowels[n - 1] == v - 1:
+            marks.setdefault(v - 1, marks.pop(v))
+    at = {starts[v]: mark for v, mark in marks.items()}
+    out = []
+    for k, (kind, text) in enumerate(segments):
+        if k in at:
+            out.append(at[k])
+        following = segments[k + 1][1] if k + 1 < len(segments) else ""
+        if text == "ɚ" and following == "ɹ":
+            text = "ə"  # the r that follows is the next syllable's (around: əˈraʊnd)
+        elif text.startswith("ɜ") and following != "ɹ":
+            text += "ɹ"  # espeak-ng's en-us ɜː is r-coloured, as ɚ is (first: fɜːrst)
+        out.append("".join(BROAD.get(c, c) for c in text))
+    return "".join(out)
+
+
 def normalize_ipa(text):
-    ipa = " ".join(text.split())
-    # espeak-ng's narrow symbols for the broad ones a learner's dictionary uses.
-    for narrow, broad in (("ᵻ", "ɪ"), ("ɐ", "ə"), ("ɹ", "r")):
-        ipa = ipa.replace(narrow, broad)
+    ipa = broad_ipa(" ".join(text.split()))
     if not ipa or any(c in ipa for c in "$[]"):
         fail(f"espeak-ng gave an unusable transcription '{text}'")
     return ipa
@@ -585,11 +693,13 @@ def encode_mp3(cache, tools, samples):
     return cache.produce(key, ".mp3", make)
 
 
-def video_filter(lesson, folder, captions):
-    """The filter graph of a lesson video: its title, and each sentence while it is spoken."""
+def video_filter(lesson, captions):
+    """The filter graph of a lesson video (its title, and each sentence from its start to the
+    next one's) and the text files it draws, by name."""
+    texts = {}
+
     def text_file(name, text):
-        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
-            f.write(text)
+        texts[name] = text
         return name
 
     parts = [f"[0:v]settb=1/1000,setpts=PTS+{VIDEO_SHIFT_MS}",
@@ -600,10 +710,13 @@ def video_filter(lesson, folder, captions):
         parts.append(f"drawtext=font='Noto Sans CJK SC':expansion=none:textfile='{title}'"
                      ":fontsize=24:fontcolor=white:x=(w-text_w)/2:y=22")
         count = len(lesson.sentences)
+        # The picture at t is shown at t plus the muxer's shift.
+        shift = WMA_FRAME / RATE
         for k, s in enumerate(lesson.sentences, 1):
-            # The picture at t is shown at t plus the muxer's shift.
-            shift = WMA_FRAME / RATE
-            when = f"enable='between(t,{float(s.start) - shift:.4f},{float(s.end) - shift:.4f})'"
+            # A sentence's card stays up through the pause after it, until the next sentence
+            # begins: a reading paused there still shows what was just heard.
+            until = f"lt(t,{float(lesson.sentences[k].start) - shift:.4f})" if k < count else "1"
+            when = f"enable='gte(t,{float(s.start) - shift:.4f})*{until}'"
             number = text_file(f"n{k}.txt", f"{k} / {count}")
             parts.append(f"drawtext=font='Liberation Sans':expansion=none:textfile='{number}'"
                          f":fontsize=64:fontcolor=0x9fc4e8:x=(w-text_w)/2:y=120:{when}")
@@ -613,14 +726,14 @@ def video_filter(lesson, folder, captions):
                 y = 250 + i * 28 + (3 - len(lines)) * 14
                 parts.append(f"drawtext=font='Liberation Sans':expansion=none:textfile='{path}'"
                              f":fontsize=22:fontcolor=0xffe9a8:x=(w-text_w)/2:y={y}:{when}")
-    return ",".join(parts) + "[v]"
+    return ",".join(parts) + "[v]", texts
 
 
 def encode_wmv(cache, tools, lesson, samples, captions):
     samples = samples[WMA_FRAME:]
     pcm = wave_bytes(samples)
-    timeline = [(s.display, s.start, s.end) for s in lesson.sentences]
-    key = cache.key("wmv", VIDEO_SIZE, VIDEO_FPS, WMA_FRAME, VIDEO_SHIFT_MS, captions, lesson.book, lesson.number, lesson.topic, timeline, pcm)
+    graph_text, texts = video_filter(lesson, captions)
+    key = cache.key("wmv", VIDEO_SIZE, VIDEO_FPS, graph_text, sorted(texts.items()), pcm)
     duration = f"{len(samples) / RATE:.3f}"
 
     def make(temp):
@@ -630,8 +743,9 @@ def encode_wmv(cache, tools, lesson, samples, captions):
             with open(os.path.join(work, src), "wb") as f:
                 f.write(pcm)
             graph = "graph.txt"
-            with open(os.path.join(work, graph), "w", encoding="utf-8") as f:
-                f.write(video_filter(lesson, work, captions))
+            for name, text in [(graph, graph_text), *texts.items()]:
+                with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+                    f.write(text)
             run([tools["ffmpeg"], "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
                  "-f", "lavfi", "-i", f"color=c=0x1f3b5c:s={VIDEO_SIZE}:r={VIDEO_FPS}:d={duration}",
                  "-i", src, "-filter_complex_script", graph, "-map", "[v]", "-map", "1:a",

@@ -2,28 +2,30 @@
 // lists against the catalogue (a wrong count shifts every later tree node), the results files,
 // every shipped lesson with its recording, word sounds and dictionary entries, and the default
 // settings. Everything goes through the rich-text store, as every data file does.
-#include <gtest/gtest.h>
+#include "core/book_catalog.h"
+#include "core/dictionary.h"
+#include "core/lesson_format.h"
+#include "core/recording.h"
+#include "core/richtext.h"
 
 #include <QDir>
-#include <QMap>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QVector>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
-
-#include "core/book_catalog.h"
-#include "core/lesson_format.h"
-#include "core/recording.h"
-#include "core/richtext.h"
 
 static void PrintTo(const QString &s, std::ostream *os)
 {
@@ -362,8 +364,31 @@ TEST_F(SampleFolder, SoundsAndPicturesAreInPlace)
         EXPECT_GT(QFileInfo(appPath(QStringLiteral("Bitmap/%1.jpg").arg(name))).size(), 0) << name;
 }
 
+// The look-up shows the phonetics in one American notation: the stress mark at the start of
+// the stressed syllable and none on a word of one syllable, no symbol of the synthesizer's own.
+TEST_F(SampleFolder, PhoneticsAreWrittenInOneAmericanNotation)
+{
+    const practice::Dictionary dict = practice::Dictionary::parse(loadText(QStringLiteral("lib.dll")));
+    const struct {
+        const char *word, *phonetic;
+    } shown[] = {{"help", "help"},      {"water", "ˈwɔːtər"},          {"the", "ðə"},
+                 {"about", "əˈbaʊt"},   {"first", "fɜːrst"},           {"expensive", "ekˈspensɪv"},
+                 {"around", "əˈraʊnd"}, {"understand", "ˌʌndərˈstænd"}};
+    for (const auto &c : shown) {
+        const auto e = dict.LookUpEntry(QString::fromUtf8(c.word));
+        ASSERT_TRUE(e.has_value()) << c.word;
+        EXPECT_EQ(e->phonetic, QString::fromUtf8(c.phonetic)) << c.word;
+    }
+    const QString narrow = QStringLiteral("ɾɚɛɹᵻɐʔ\u0329");
+    for (const QString &entry : loadText(QStringLiteral("lib.dll")).split(u'$', Qt::SkipEmptyParts)) {
+        const auto e = dict.LookUpEntry(entry.section(u'[', 0, 0));
+        ASSERT_TRUE(e.has_value()) << entry.toStdString();
+        for (const QChar c : e->phonetic)
+            EXPECT_FALSE(narrow.contains(c)) << e->word.toStdString() << " [" << e->phonetic.toStdString() << "]";
+    }
+}
 
-// ---- the videos' times --------------------------------------------------------------------
+// ---- the videos ---------------------------------------------------------------------------
 
 // The output of a tool run to its end, empty when it fails.
 QByteArray toolOutput(const QString &tool, const QStringList &args)
@@ -426,6 +451,26 @@ int bestLag(const QVector<qint16> &a, const QVector<qint16> &b, int at, int leng
     return lag;
 }
 
+// Every shipped lesson with a video, kolvane's or the one mini only hears.
+struct VideoLesson {
+    QString book;
+    int number = 0;
+    QString lesson, video;
+};
+QList<VideoLesson> videoLessons()
+{
+    QList<VideoLesson> out;
+    for (const BookEntry &b : BookCatalog()) {
+        for (int n = 1; n <= b.count; ++n) {
+            const QString lesson = QStringLiteral("Book/%1/%2.dat").arg(b.BookName).arg(n);
+            const QString video = miniRecordingOf(b.BookName, n);
+            if (video.endsWith(QStringLiteral(".wmv")) && QFileInfo::exists(appPath(lesson)))
+                out.push_back({b.BookName, n, lesson, video});
+        }
+    }
+    return out;
+}
+
 // A player that seeks a video starts its sound with the picture at or after the target, so each
 // sentence of a video starts on a picture; and its sound stands on the lesson's times as the
 // book's MP3 does.
@@ -435,36 +480,114 @@ TEST_F(SampleFolder, EveryVideoStartsItsSentencesOnAPictureAndSoundsOnTheLessonT
         GTEST_SKIP() << "ffprobe is not installed";
     constexpr int rate = 22050;
     int videos = 0, compared = 0;
-    for (const BookEntry &b : BookCatalog()) {
-        for (int n = 1; n <= b.count; ++n) {
-            const QString lesson = QStringLiteral("Book/%1/%2.dat").arg(b.BookName).arg(n);
-            const QString video = miniRecordingOf(b.BookName, n);
-            if (!video.endsWith(QStringLiteral(".wmv")) || !QFileInfo::exists(appPath(lesson)))
-                continue;
-            SCOPED_TRACE(video.toStdString());
-            ++videos;
-            const QSet<int> pictures = pictureTimes(video);
-            ASSERT_FALSE(pictures.isEmpty());
-            QList<double> starts;
-            for (const QString &record : lesson::SplitLessonText(loadText(lesson))) {
-                const lesson::SenRecord rec = lesson::ParseSenRecord(record);
-                starts << rec.StartTime.toDouble();
-                EXPECT_TRUE(pictures.contains(qRound(starts.back() * 1000))) << "no picture at " << rec.StartTime.toStdString();
-            }
-            const QString mp3 = recordingOf(b.BookName, n);
-            if (!mp3.endsWith(QStringLiteral(".mp3")))
-                continue;
-            // In the speech of every sentence, the video's sound lies on the MP3's within 10 ms.
-            const QVector<qint16> a = soundOnItsTimes(mp3, rate), v = soundOnItsTimes(video, rate);
-            for (const double s : starts) {
-                const int lag = bestLag(a, v, int((s + 0.25) * rate), rate / 10, rate / 10);
-                EXPECT_LE(std::abs(lag), rate / 100) << "at " << s << ": " << lag * 1000.0 / rate << " ms";
-                ++compared;
-            }
+    for (const VideoLesson &l : videoLessons()) {
+        SCOPED_TRACE(l.video.toStdString());
+        ++videos;
+        const QSet<int> pictures = pictureTimes(l.video);
+        ASSERT_FALSE(pictures.isEmpty());
+        QList<double> starts;
+        for (const QString &record : lesson::SplitLessonText(loadText(l.lesson))) {
+            const lesson::SenRecord rec = lesson::ParseSenRecord(record);
+            starts << rec.StartTime.toDouble();
+            EXPECT_TRUE(pictures.contains(qRound(starts.back() * 1000)))
+                << "no picture at " << rec.StartTime.toStdString();
+        }
+        const QString mp3 = recordingOf(l.book, l.number);
+        if (!mp3.endsWith(QStringLiteral(".mp3")))
+            continue;
+        // In the speech of every sentence, the video's sound lies on the MP3's within 10 ms.
+        const QVector<qint16> a = soundOnItsTimes(mp3, rate), v = soundOnItsTimes(l.video, rate);
+        for (const double s : starts) {
+            const int lag = bestLag(a, v, int((s + 0.25) * rate), rate / 10, rate / 10);
+            EXPECT_LE(std::abs(lag), rate / 100) << "at " << s << ": " << lag * 1000.0 / rate << " ms";
+            ++compared;
         }
     }
     EXPECT_GT(videos, 0);
     EXPECT_GT(compared, 0) << "no book has both an MP3 and a video of a lesson";
+}
+
+// The pictures of a video in decoding order, grey and small, with their times in milliseconds.
+struct VideoPictures {
+    static constexpr int kWidth = 160, kHeight = 120;
+    QList<int> times;
+    QList<QByteArray> pictures;
+
+    // The picture a player paused at seconds shows: the last one at or before it.
+    const QByteArray &at(double seconds) const
+    {
+        const auto after = std::upper_bound(times.begin(), times.end(), qRound(seconds * 1000));
+        return pictures[std::max<qsizetype>(0, after - times.begin() - 1)];
+    }
+};
+VideoPictures videoPictures(const QString &relative)
+{
+    VideoPictures v;
+    const QSet<int> times = pictureTimes(relative);
+    v.times = QList<int>(times.begin(), times.end());
+    std::sort(v.times.begin(), v.times.end());
+    const QByteArray raw = toolOutput(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), appPath(relative), QStringLiteral("-an"),
+         QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-vf"),
+         QStringLiteral("scale=%1:%2").arg(VideoPictures::kWidth).arg(VideoPictures::kHeight),
+         QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+         QStringLiteral("-")});
+    const int size = VideoPictures::kWidth * VideoPictures::kHeight;
+    for (qsizetype at = 0; at + size <= raw.size(); at += size)
+        v.pictures << raw.mid(at, size);
+    return v;
+}
+
+// How far two pictures differ where a sentence's card stands (below the title bar), as the mean
+// difference of their grey levels.
+double cardDifference(const QByteArray &a, const QByteArray &b)
+{
+    const int from = VideoPictures::kWidth * (VideoPictures::kHeight * 70 / 360);
+    double sum = 0;
+    for (qsizetype i = from; i < a.size(); ++i)
+        sum += std::abs(int(uchar(a[i])) - int(uchar(b[i])));
+    return sum / double(a.size() - from);
+}
+
+// A reading paused between two sentences, or after the last one, still shows the card of the
+// sentence just heard: the card stays up until the next sentence begins.
+TEST_F(SampleFolder, EveryVideoKeepsASentenceCardUpUntilTheNextSentence)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    if (!toolOutput(QStringLiteral("ffmpeg"), {QStringLiteral("-hide_banner"), QStringLiteral("-filters")})
+             .contains(" drawtext "))
+        GTEST_SKIP() << "this ffmpeg draws no text: the videos carry no cards";
+    int gaps = 0;
+    for (const VideoLesson &l : videoLessons()) {
+        SCOPED_TRACE(l.video.toStdString());
+        const VideoPictures v = videoPictures(l.video);
+        ASSERT_EQ(v.pictures.size(), v.times.size());
+        ASSERT_FALSE(v.pictures.isEmpty());
+        QList<std::pair<double, double>> spoken;
+        for (const QString &record : lesson::SplitLessonText(loadText(l.lesson))) {
+            const lesson::SenRecord rec = lesson::ParseSenRecord(record);
+            spoken << std::pair(rec.StartTime.toDouble(), rec.EndTime.toDouble());
+        }
+        ASSERT_GE(spoken.size(), 2);
+        const double videoEnd = v.times.back() / 1000.0;
+        for (qsizetype k = 0; k < spoken.size(); ++k) {
+            const auto [start, end] = spoken[k];
+            const QByteArray &during = v.at((start + end) / 2);
+            // In the pause after it the card is the sentence's own, not the next one's or none.
+            const bool last = k + 1 == spoken.size();
+            const double pause = last ? (end + videoEnd) / 2 : (end + spoken[k + 1].first) / 2;
+            const auto [otherStart, otherEnd] = spoken[last ? k - 1 : k + 1];
+            const QByteArray &other = v.at((otherStart + otherEnd) / 2);
+            const double same = cardDifference(v.at(pause), during), differ = cardDifference(during, other);
+            EXPECT_LT(same * 4, differ) << "sentence " << k + 1 << ": paused at " << pause << " s the card differs by "
+                                        << same << " from the sentence's own, which differs by " << differ
+                                        << " from its neighbour's";
+            ++gaps;
+        }
+    }
+    EXPECT_GT(gaps, 0);
 }
 
 } // namespace
