@@ -9,9 +9,10 @@ lists, the results files, the interface sounds, the default settings and Recorde
 
 Synthesis and encoding results are kept in a content-addressed cache, so a second run only
 does the work whose inputs changed; files in the program folder are rewritten only when their
-content differs. Every file this script wrote is listed in a manifest, so files of lessons
-that were removed from the sources disappear again, while everything else in the folder (the
-programs, the pictures of the drawing tool) is left alone.
+content differs. Every file this script wrote, the pictures of the drawing tool among them, is
+listed in a manifest, so files of lessons that were removed from the sources disappear again,
+while everything else in the folder (the programs) is left alone; the manifest is also the list
+of what an installation of the folder ships.
 
 A lesson source is UTF-8 text: a first line "# <topic>" (the book list shows "第<n>课 <topic>"),
 then one sentence a line, "English ||| 中文", or "English ||| 中文 ||| spoken English" where
@@ -859,6 +860,22 @@ def mnset_dat(end_title):
 
 # --- the program folder ----------------------------------------------------------------------
 
+def drawn_pictures(tool, work):
+    """The pictures of the drawing tool, by relative path: drawn aside and listed in the manifest
+    like every other file, so that an installation copies them and a picture no longer drawn goes."""
+    with tempfile.TemporaryDirectory(dir=work, prefix=".tmp-pictures-") as folder:
+        run([tool, folder])
+        pictures = {}
+        for top, _, names in os.walk(folder):
+            for name in names:
+                path = os.path.join(top, name)
+                with open(path, "rb") as f:
+                    pictures[os.path.relpath(path, folder).replace(os.sep, "/")] = f.read()
+    if not pictures:
+        fail(f"{tool} drew no pictures")
+    return pictures
+
+
 def write_if_changed(app, rel, data=None, source=None):
     """Writes one file of the program folder atomically, only when its content differs."""
     target = os.path.join(app, *rel.split("/"))
@@ -936,15 +953,21 @@ def remove_stale(app, manifest_path, current):
     for rel in sorted(old - current):
         if not rel:
             continue
-        path = os.path.join(app, *rel.split("/"))
-        if os.path.isfile(path):
-            os.remove(path)
-            removed += 1
-        folder = os.path.dirname(path)
-        while folder != app and os.path.isdir(folder) and not os.listdir(folder):
-            os.rmdir(folder)
-            folder = os.path.dirname(folder)
+        removed += remove_from_folder(app, rel)
     return removed
+
+
+def remove_from_folder(root, rel):
+    """Removes one file of a program folder and the folders it leaves empty; True if it was there."""
+    path = os.path.join(root, *rel.split("/"))
+    there = os.path.isfile(path)
+    if there:
+        os.remove(path)
+    folder = os.path.dirname(path)
+    while folder != root and os.path.isdir(folder) and not os.listdir(folder):
+        os.rmdir(folder)
+        folder = os.path.dirname(folder)
+    return there
 
 
 def assemble(args):
@@ -1034,6 +1057,8 @@ def assemble(args):
     files["SETTING/Set.dat"] = gbk(read_default_set_dat(args.catalog), "Set.dat")
     files["SETTING/mnset.dat"] = gbk(mnset_dat(default_titles[MINI_END_LESSON - 1]), "mnset.dat")
     files.update(interface_sounds())
+    if args.drawbitmaps:
+        files.update(drawn_pictures(args.drawbitmaps, os.path.dirname(os.path.abspath(args.manifest))))
 
     # Into the program folder.
     app = args.out
@@ -1060,9 +1085,6 @@ def assemble(args):
     write_if_changed(os.path.dirname(shipped_path) or ".", os.path.basename(shipped_path),
                      data="".join(f"{h} {p}\n" for p, h in sorted(shipped.items()) if p in current).encode("utf-8"))
 
-    if args.drawbitmaps:
-        run([args.drawbitmaps, app])
-
     cache.prune()
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as f:
@@ -1087,7 +1109,7 @@ def main():
     parser.add_argument("--catalog", required=True,
                         help="the catalogue tool (kolvane_catalog), which gives the books and the default Set.dat")
     parser.add_argument("--shipped", help="folder that keeps the learner files as they were shipped")
-    parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with the folder")
+    parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with a folder to draw into")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")
     args = parser.parse_args()
