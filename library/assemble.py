@@ -8,7 +8,9 @@ espeak-ng, encoded with lame and ffmpeg), the word sounds, the dictionary lib.dl
 lists, the results files, the interface sounds, the default settings and Recorder.wav.
 
 Synthesis and encoding results are kept in a content-addressed cache, so a second run only
-does the work whose inputs changed; files in the program folder are rewritten only when their
+does the work whose inputs changed. With --synthesize-only the script only fills the cache,
+which needs nothing of the build: the build runs it from the start, while the programs and
+tools are compiled, and the assembly proper then finds every result there. Files in the program folder are rewritten only when their
 content differs. Every file this script wrote, the pictures of the drawing tool among them, is
 listed in a manifest, so files of lessons that were removed from the sources disappear again,
 while everything else in the folder (the programs) is left alone; the manifest is also the list
@@ -295,24 +297,27 @@ def read_lesson(book, number, path):
 
 
 def read_lessons(lessons_dir, books):
-    names = {name for name, _, _ in books}
-    counts = {name: count for name, _, count in books}
+    """The lessons of the sources, checked against the catalogue; without one (books None, for
+    the synthesis alone) every folder is taken as a book."""
+    names = {name for name, _, _ in books} if books is not None else None
+    counts = {name: count for name, _, count in books} if books is not None else {}
+    order = [n for n, _, _ in books] if books is not None else sorted(os.listdir(lessons_dir))
     lessons = []
     for book in sorted(os.listdir(lessons_dir)):
         folder = os.path.join(lessons_dir, book)
         if not os.path.isdir(folder):
             continue
-        if book not in names:
+        if names is not None and book not in names:
             fail(f"{folder}: no book of the catalogue has this name")
         for file in sorted(os.listdir(folder)):
             m = re.fullmatch(r"([1-9][0-9]*)\.txt", file)
             if not m:
                 fail(f"{os.path.join(folder, file)}: lesson sources are named <number>.txt")
             number = int(m.group(1))
-            if number > counts[book]:
+            if number > counts.get(book, number):
                 fail(f"{os.path.join(folder, file)}: {book} has only {counts[book]} lessons")
             lessons.append(read_lesson(book, number, os.path.join(folder, file)))
-    lessons.sort(key=lambda l: ([n for n, _, _ in books].index(l.book), l.number))
+    lessons.sort(key=lambda l: (order.index(l.book), l.number))
     return lessons
 
 
@@ -972,7 +977,7 @@ def remove_from_folder(root, rel):
 
 def assemble(args):
     began = time.monotonic()
-    books = read_catalog(args.catalog)
+    books = read_catalog(args.catalog) if args.catalog else None
     topics = read_topics(os.path.join(HERE, "topics.txt"))
     dictionary = read_dictionary(os.path.join(HERE, "dictionary.txt"))
     lessons = read_lessons(os.path.join(HERE, "lessons"), books)
@@ -1028,6 +1033,12 @@ def assemble(args):
             encodes.append((f"Sound/{lesson.book}/{lesson.number}.wmv",
                             lambda r=r: encode_wmv(cache, tools, r.lessons[0], r.samples, captions)))
     encoded = parallel([job for _, job in encodes])
+    if args.synthesize_only:
+        if args.stamp:
+            with open(args.stamp, "w", encoding="utf-8") as f:
+                f.write(f"{len(recordings)} recordings\n")
+        print(f"sample recordings: {cache.made} syntheses/encodings made, {time.monotonic() - began:.1f} s")
+        return
 
     # Everything the folder receives, by relative path.
     files = {}
@@ -1103,16 +1114,20 @@ def assemble(args):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", required=True, help="the program folder to fill")
+    parser.add_argument("--out", help="the program folder to fill")
     parser.add_argument("--cache", required=True, help="folder for synthesized and encoded files")
-    parser.add_argument("--manifest", required=True, help="list of the files written by the last run")
-    parser.add_argument("--catalog", required=True,
+    parser.add_argument("--manifest", help="list of the files written by the last run")
+    parser.add_argument("--catalog",
                         help="the catalogue tool (kolvane_catalog), which gives the books and the default Set.dat")
+    parser.add_argument("--synthesize-only", action="store_true",
+                        help="only fill the cache: synthesize and encode what the folder needs (no catalogue needed)")
     parser.add_argument("--shipped", help="folder that keeps the learner files as they were shipped")
     parser.add_argument("--drawbitmaps", help="the picture drawing tool, called with a folder to draw into")
     parser.add_argument("--stamp", help="file written after a successful run")
     parser.add_argument("--verbose", action="store_true", help="list the inflected forms and their base words")
     args = parser.parse_args()
+    if not args.synthesize_only and not (args.out and args.manifest and args.catalog):
+        parser.error("--out, --manifest and --catalog are needed to assemble the folder")
     try:
         assemble(args)
     except AssemblyError as e:
