@@ -10,11 +10,11 @@ lists, the results files, the interface sounds, the default settings and Recorde
 Synthesis and encoding results are kept in a content-addressed cache, so a second run only
 does the work whose inputs changed. With --synthesize-only the script only fills the cache,
 which needs nothing of the build: the build runs it from the start, while the programs and
-tools are compiled, and the assembly proper then finds every result there. Files in the program folder are rewritten only when their
-content differs. Every file this script wrote, the pictures of the drawing tool among them, is
-listed in a manifest, so files of lessons that were removed from the sources disappear again,
-while everything else in the folder (the programs) is left alone; the manifest is also the list
-of what an installation of the folder ships.
+tools are compiled, and the assembly proper then finds every result there. Files in the
+program folder are rewritten only when their content differs. Every file this script wrote,
+the pictures of the drawing tool among them, is listed in a manifest, so files of lessons that
+were removed from the sources disappear again, while everything else in the folder (the
+programs) is left alone; the manifest is also the list of what an installation ships.
 
 A lesson source is UTF-8 text: a first line "# <topic>" (the book list shows "第<n>课 <topic>"),
 then one sentence a line, "English ||| 中文", or "English ||| 中文 ||| spoken English" where
