@@ -3,6 +3,8 @@
 #include "core/values.h"
 #include "toolkit/label.h"
 
+#include <algorithm>
+
 int WrappedLineCount(double oneLineWidth, double wrapWidth)
 {
     if (!(oneLineWidth > wrapWidth))
@@ -28,8 +30,14 @@ bool WrapLabel(tk::Label &label, double wrapWidth, const tk::Label &probe)
     if (lines <= 1)
         return false;
     label.setAutoSize(false);
-    label.setHeight(lines * probe.height());
     label.setWidth(wrapWidth);
     label.setWordWrap(true);
+    // The estimate counts widths, not the words that have to move down whole: the label's own
+    // wrapping can need a line more, and a line the label is not high enough for is not drawn.
+    // Sizing itself at the wrap width gives the height of the lines it paints.
+    label.setAutoSize(true);
+    const double needed = label.height();
+    label.setAutoSize(false);
+    label.setHeight(std::max(lines * probe.height(), needed));
     return true;
 }

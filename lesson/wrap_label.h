@@ -1,7 +1,8 @@
 // The wrap rule of the one-line text labels (the sentence lines of the panels, the translation
 // view, the media subtitle): a label keeps the size of its text on one line while that fits
 // the wrap width; a wider one is given the wrap width and a whole number of probe lines,
-// estimated from its one-line width, and its text wraps inside.
+// estimated from its one-line width (or more, when its text needs them), and its text wraps
+// inside.
 #pragma once
 
 namespace tk {
@@ -13,6 +14,7 @@ class Label;
 // wrap width that is not a positive whole twip wraps nothing.
 int WrappedLineCount(double oneLineWidth, double wrapWidth);
 
-// Applies the rule to label, with the height of one line taken from probe. Answers whether the
-// label wraps.
+// Applies the rule to label, with the height of one line taken from probe; where the label's
+// own wrapping at that width needs more lines than the estimate, it takes the height of those.
+// Answers whether the label wraps.
 bool WrapLabel(tk::Label &label, double wrapWidth, const tk::Label &probe);

@@ -121,6 +121,113 @@ TEST_F(SentenceDisplayTest, WrapLabelKeepsOneLineUpToTheWidthAndWrapsOneTwipPast
     EXPECT_EQ(label.paintedLines().size(), 1);
 }
 
+// Letters run together until a label in like's font is at least twips wide: a word too long to
+// share a line with another.
+QString wordOfWidth(const tk::Label &like, double twips)
+{
+    tk::Label l;
+    l.setFont(like.font());
+    l.setAutoSize(true);
+    QString word = QStringLiteral("Un");
+    for (int i = 0; l.width() < twips; ++i) {
+        word += QChar(u'a' + i % 26);
+        l.setCaption(word);
+    }
+    return word;
+}
+
+// Four words, each a little over half the wrap width, and "yesterday.": the widths give three
+// lines, but no two of the words share one, so the text takes four.
+QStringList fourLongWordsAndYesterday(const tk::Label &like, double wrapWidth)
+{
+    QStringList tokens;
+    for (int i = 0; i < 4; ++i) {
+        const QString w = wordOfWidth(like, wrapWidth * 0.52) + QChar(u'a' + i);
+        tokens << w + QLatin1Char('$') + w.toLower() + QLatin1Char('$') << QStringLiteral(" ");
+    }
+    return tokens << QStringLiteral("yesterday$yesterday$") << QStringLiteral(".");
+}
+
+// Words that have to move down whole can need a line more than the one-line width gives: the
+// label then takes the lines its text paints; where the estimate holds, it keeps the estimate.
+TEST_F(SentenceDisplayTest, WrapLabelTakesTheLinesItsWordsNeed)
+{
+    Form1 &f = start();
+    tk::Label &label = f.SenEnglishTextLabel;
+    const tk::Label &probe = f.Label1[Label1Index::EnglishLineProbe];
+    const double wrap = 6000;
+    const QStringList tokens = fourLongWordsAndYesterday(label, wrap);
+    const QString shortWords =
+        QStringLiteral("I'd like to book a table for two at seven o'clock this evening, please.");
+    label.setCaption(shortWords);
+    WrapLabel(label, 1e6, probe);
+    const double shortWidth = label.width();
+    const double line = label.height();
+    ASSERT_EQ(line, probe.height());
+    const struct {
+        QString text;
+        double wrap;
+        int estimate, painted;
+    } cases[] = {
+        {lesson::SentenceText(tokens), wrap, 3, 4},
+        {shortWords, shortWidth / 2, WrappedLineCount(shortWidth, shortWidth / 2), 0},
+        {shortWords, shortWidth / 2.5, WrappedLineCount(shortWidth, shortWidth / 2.5), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        label.setCaption(c.text);
+        label.setWordWrap(false);
+        label.setAutoSize(true);
+        ASSERT_EQ(WrappedLineCount(label.width(), c.wrap), c.estimate);
+        EXPECT_TRUE(WrapLabel(label, c.wrap, probe));
+        const QStringList lines = label.paintedLines();
+        if (c.painted) {
+            EXPECT_EQ(lines.size(), c.painted);
+        }
+        EXPECT_EQ(label.width(), c.wrap);
+        EXPECT_EQ(label.height(), std::max<qsizetype>(lines.size(), c.estimate) * line);
+        EXPECT_TRUE(lines.last().endsWith(c.text.right(7)));
+    }
+}
+
+// The read-after panel as the learner sees it: the wrapped line that needs more lines than the
+// estimate paints its last one ("yesterday."), and the Chinese line stands under it.
+TEST_F(SentenceDisplayTest, ReadAfterPaintsTheLastLineOfAWrappedSentence)
+{
+    Form1 &f = start();
+    const QStringList tokens = fourLongWordsAndYesterday(f.SenEnglishTextLabel, f.TextPicture.width() - 800);
+    folder.writeGbk(kLessonFile, fixture::lessonText(
+                                     {rec(tokens, QString(), QStringLiteral("1"), QStringLiteral("2")),
+                                      rec(tokens, QStringLiteral("昨天"), QStringLiteral("3"), QStringLiteral("4"))}));
+    f.LoadLesson();
+    f.show();
+    f.TabImage_Click(LearnMode::ReadAfter);
+    f.SenIndex = 1;
+    f.ShowSen();
+    const tk::Label &english = f.VoiceEnglishTextLabel;
+    const QStringList lines = english.paintedLines();
+    ASSERT_EQ(lines.size(), 4);
+    ASSERT_TRUE(lines.last().endsWith(QStringLiteral("yesterday.")));
+    const double line = f.Label1[Label1Index::EnglishLineProbe].height();
+    EXPECT_GE(english.height(), 4 * line);
+    // The last line's band, inside the label's column, holds the text's ink; the Chinese line of
+    // this sentence is empty, so nothing else can paint there.
+    const QImage panel = f.VoiceModePicture.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect band(tk::toPixels(english.left()), tk::toPixels(english.top() + 3 * line),
+                     tk::toPixels(english.width()), tk::toPixels(line));
+    int ink = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(panel.pixel(x, y)) < 96)
+                ++ink;
+    EXPECT_GT(ink, 20) << "the last line is not drawn";
+    // With its Chinese the sentence's Chinese line stands under all four lines.
+    f.SenIndex = 2;
+    f.ShowSen();
+    EXPECT_EQ(f.VoiceChineseTextLabel.top(), bottom(english) + 110);
+    EXPECT_GE(bottom(english), english.top() + 4 * line);
+}
+
 // ---- the lesson's display elements ----------------------------------------------------------
 
 TEST_F(SentenceDisplayTest, TranslationViewStacksEverySentence)
