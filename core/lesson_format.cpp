@@ -291,6 +291,20 @@ bool IsWord(const QString &token)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+bool IsParagraphMark(const QString &token)
+{
+    return TrimSpaces(ShowText(token)) == QStringLiteral("|");
+}
+
+QString SentenceText(const QStringList &tokens)
+{
+    QString text;
+    for (const QString &t : tokens)
+        if (!IsParagraphMark(t))
+            text += ShowText(t);
+    return text;
+}
+
 SenToken ParseSenToken(const QString &token)
 {
     SenToken t;

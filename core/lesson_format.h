@@ -133,6 +133,13 @@ bool KeyWordFlag(const QString &token);
 bool IsKeyColoured(const QString &token);
 // The first character of ShowText, lower-cased, is one of a..z.
 bool IsWord(const QString &token);
+// ShowText, its spaces trimmed, is "|": the end of a paragraph of the running text. The token
+// keeps its label and its place among the sentence's tokens, but nothing of it is shown or
+// copied (a "|" inside other text is text).
+bool IsParagraphMark(const QString &token);
+// The ShowTexts of the tokens run together, paragraph marks left out: the sentence as one line
+// shows it and as the copies give it.
+QString SentenceText(const QStringList &tokens);
 
 struct SenToken {
     QString ShowText;

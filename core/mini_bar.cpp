@@ -37,8 +37,7 @@ BarSentence barSentenceOf(const QString &record)
 {
     const lesson::SenRecord rec = lesson::ParseSenRecord(record);
     BarSentence s;
-    for (const QString &token : lesson::SplitTokens(lesson::TrimSpaces(rec.EnglishPart)))
-        s.english += lesson::ShowText(token);
+    s.english = lesson::SentenceText(lesson::SplitTokens(lesson::TrimSpaces(rec.EnglishPart)));
     s.chinese = lesson::TrimSpaces(rec.ChinesePart);
     s.startTime = rec.StartTime;
     s.endTime = rec.EndTime;

@@ -25,7 +25,7 @@ QString recordBetween(QStringView text, int from, int to);
 // ---- one record --------------------------------------------------------------------------
 
 struct BarSentence {
-    QString english;   // each token's text before its first "$", joined as they stand
+    QString english;   // each token's text before its first "$", joined, paragraph marks left out
     QString chinese;   // ChinesePart, blanks around it removed
     QString startTime; // StartTime and EndTime as written, seconds
     QString endTime;

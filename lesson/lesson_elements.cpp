@@ -54,9 +54,7 @@ void Form1::BuildLessonElements()
 
         // The English line is every token's shown text joined.
         const QStringList tokens = lesson::SplitTokens(lesson::EnglishPartOf(record));
-        QString english;
-        for (const QString &t : tokens)
-            english += lesson::ShowText(t);
+        const QString english = lesson::SentenceText(tokens);
         EnglishTextLabel.load(i);
         tk::Label &e = EnglishTextLabel[i];
         e.setAutoSize(true);
@@ -80,6 +78,7 @@ void Form1::BuildLessonElements()
             AllWordTextLabel.load(j);
             tk::Label &w = AllWordTextLabel[j];
             w.setAutoSize(true);
+            w.setCaptionShown(!lesson::IsParagraphMark(token));
             w.setCaption(token);
             // The fill-in steps go by the records' marks, label by label.
             if (lesson::KeyWordFlag(token))

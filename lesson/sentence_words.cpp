@@ -85,6 +85,8 @@ void Form1::SetSenWord()
         const lesson::SenToken t = lesson::ParseSenToken(token);
         if (t.keyColoured)
             sen.setForeColor(Label6.backColor());
+        // A paragraph mark keeps its label and its place, showing nothing and taking no width.
+        sen.setCaptionShown(!lesson::IsParagraphMark(token));
         sen.setCaption(t.ShowText);
 
         // 3.2 The sentence panel's flow.
@@ -94,6 +96,7 @@ void Form1::SetSenWord()
 
         // 3.3 The recall, fill-in and dictation copies stand where the sentence label stands.
         for (tk::Label *copy : {&ClickWordLabel[k], &CurrentWordSenLabel[k], &WriteWordLabel[k]}) {
+            copy->setCaptionShown(sen.captionShown());
             copy->setCaption(sen.caption());
             copy->setWidth(sen.width());
             copy->setHeight(sen.height());
@@ -106,6 +109,7 @@ void Form1::SetSenWord()
 
         // 3.4 The subtitle strip flows on its own width, its rows without a gap.
         tk::Label &video = VideoWordLabel[k];
+        video.setCaptionShown(sen.captionShown());
         video.setCaption(sen.caption());
         video.setFontSize(sen.font().size);
         flow(VideoWordLabel, k, videoMargin, 0);

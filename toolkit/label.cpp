@@ -179,6 +179,15 @@ void Label::setBorderStyle(int s)
     measure();
 }
 
+void Label::setCaptionShown(bool on)
+{
+    if (on == captionShown_)
+        return;
+    captionShown_ = on;
+    updateContainer();
+    measure();
+}
+
 void Label::setFont(const FontSpec &f)
 {
     if (f == font_)
@@ -202,13 +211,14 @@ void Label::measure()
         return;
     const int border = 2 * borderPixels(borderStyle_);
     const int lineHeight = lineMetricsFor(font_).height();
+    const QString text = shownText();
     if (wordWrap_) {
         const int inner = toPixels(width_) - border;
-        const TextLines t = breakText(caption_, font_, inner > 0 ? inner : 1);
+        const TextLines t = breakText(text, font_, inner > 0 ? inner : 1);
         Control::move(left_, top_, width_, toTwips(static_cast<int>(t.lines.size()) * lineHeight + border));
         return;
     }
-    const TextLines t = breakText(caption_, font_, 0);
+    const TextLines t = breakText(text, font_, 0);
     double widest = 0;
     for (double w : t.widths)
         widest = std::max(widest, w);
@@ -227,6 +237,7 @@ void Label::copyPropertiesFrom(const Control &other)
         borderStyle_ = o->borderStyle_;
         autoSize_ = o->autoSize_;
         wordWrap_ = o->wordWrap_;
+        captionShown_ = o->captionShown_;
         font_ = o->font_;
         picture_ = o->picture_;
     }
@@ -237,7 +248,7 @@ void Label::copyPropertiesFrom(const Control &other)
 QStringList Label::paintedLines() const
 {
     const int inner = toPixels(width_) - 2 * borderPixels(borderStyle_);
-    return breakText(caption_, font_, wordWrap_ ? (inner > 0 ? inner : 1) : 0).lines;
+    return breakText(shownText(), font_, wordWrap_ ? (inner > 0 ? inner : 1) : 0).lines;
 }
 
 void Label::paint(QPainter &p) const
@@ -253,7 +264,7 @@ void Label::paint(QPainter &p) const
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    if (caption_.isEmpty())
+    if (shownText().isEmpty())
         return;
     const QRect inner = r.adjusted(b, b, -b, -b);
     p.setClipRect(inner, Qt::IntersectClip);

@@ -36,13 +36,18 @@ public:
     // 0 none, 1 a single line round the label, inside its size.
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
+    // Off: the caption is kept (for the code that reads it) but not painted, and AutoSize sizes
+    // the label as for an empty caption, so that it takes no width on its line.
+    bool captionShown() const { return captionShown_; }
+    void setCaptionShown(bool on);
 
     void setFont(const FontSpec &f) override;
     void move(double left, double top, double width, double height) override;
     void copyPropertiesFrom(const Control &other) override;
     void paint(QPainter &p) const override;
 
-    // The caption broken into the lines the label paints at its current width: at hard breaks
+    // The caption broken into the lines the label paints at its current width (one empty line
+    // while the caption is not shown): at hard breaks
     // (CR LF, CR or LF) and, with WordWrap, at word boundaries inside the width (between
     // characters in Chinese; a word longer than the width is broken inside it). For checking
     // what shows; the forms measure text only through AutoSize, as the platform lets them.
@@ -53,6 +58,7 @@ private:
     // costs far more than drawing the glyphs.
     struct Picture;
     const Picture &picture(int wrapWidthPixels) const;
+    QString shownText() const { return captionShown_ ? caption_ : QString(); }
     void measure();
 
     QString caption_;
@@ -62,6 +68,7 @@ private:
     unsigned char borderStyle_ = 0;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    bool captionShown_ = true;
 };
 
 } // namespace tk

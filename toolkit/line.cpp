@@ -83,6 +83,10 @@ void Line::paint(QPainter &p) const
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setRenderHint(QPainter::Antialiasing, false);
+    // A line from a point to itself has no length and draws nothing (the underline of a label
+    // that takes no width); one shorter than a pixel still shows as a dot.
+    if (x1_ == x2_ && y1_ == y2_)
+        return;
     const QPoint a(toPixels(x1_), toPixels(y1_));
     const QPoint b(toPixels(x2_), toPixels(y2_));
     if (a == b)

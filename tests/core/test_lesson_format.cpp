@@ -154,6 +154,23 @@ TEST(SenTokenParts, Table)
     }
 }
 
+// Only a token that is "|" and spaces ends a paragraph; a "|" inside text is text.
+TEST(ParagraphMarks, AreLeftOutOfTheSentenceText)
+{
+    struct {
+        const char *token;
+        bool mark;
+    } const cases[] = {
+        {"|", true},   {" | ", true},  {"|  ", true}, {"|$bar$", true}, {"||", false}, {"a|b", false},
+        {"|.", false}, {"\t|", false}, {"", false},   {" ", false},     {"｜", false}, // the full-width bar is text
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsParagraphMark(S(c.token)), c.mark) << c.token;
+    EXPECT_EQ(SentenceText({S("Seat$seat$"), S("."), S(" "), S("|")}), S("Seat. "));
+    EXPECT_EQ(SentenceText({S("A$a$"), S(" | "), S("B"), S("x|y")}), S("ABx|y"));
+    EXPECT_EQ(SentenceText({S("|")}), QString());
+}
+
 TEST(SplitTokens, BetweenSuccessiveCarets)
 {
     struct {

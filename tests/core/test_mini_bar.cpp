@@ -75,6 +75,11 @@ TEST(BarRecords, TheLinesShowEachTokensTextAndTheTrimmedChinese)
     EXPECT_EQ(barSentenceOf(S("Hello world#你好#0#1#")).english, QString());
     EXPECT_EQ(barSentenceOf(S("^Hello^ world#x#0#1#")).english, S("Hello"));
     EXPECT_EQ(barSentenceOf(QString()).english, QString());
+
+    // A paragraph mark shows nothing on the bar and its page; a "|" inside text is text.
+    EXPECT_EQ(barSentenceOf(S("^Seat$seat$^.^ ^|^#座位。#1#2###")).english, S("Seat. "));
+    EXPECT_EQ(barSentenceOf(S("^A$a$^ | ^B$b$^#甲乙#1#2###")).english, S("AB"));
+    EXPECT_EQ(barSentenceOf(S("^A|B^ ^||^#甲乙#1#2###")).english, S("A|B ||"));
 }
 
 TEST(BarRecords, TheToolTipNamesTheLessonAndThePlace)

@@ -430,6 +430,59 @@ TEST_F(SentenceDisplayTest, SubtitleRowsFollowTheStripWidthWithoutAGap)
     EXPECT_TRUE(v[9].visible());
 }
 
+// "…seat. |": the paragraph mark keeps its label and its place among the tokens in every panel
+// and in the full text, where the running text still starts a paragraph after it, but shows
+// nothing and takes no width; the sentence as one line and every copy leave it out. A "|" inside
+// other text is text.
+TEST_F(SentenceDisplayTest, AParagraphMarkKeepsItsLabelButShowsNothing)
+{
+    folder.writeGbk(
+        kLessonFile,
+        fixture::lessonText(
+            {rec({QStringLiteral("Seat$seat$"), QStringLiteral("."), QStringLiteral(" "), QStringLiteral("|")},
+                 QStringLiteral("座位。"), QStringLiteral("1"), QStringLiteral("2")),
+             rec({QStringLiteral("a|b"), QStringLiteral(" "), QStringLiteral("Go$go$"), QStringLiteral(".")},
+                 QStringLiteral("走。"), QStringLiteral("3"), QStringLiteral("4"))}));
+    Form1 &f = show(1);
+    f.WriteEnglishCheck = 1;
+    f.ShowSen();
+    ASSERT_EQ(f.SenWordCount, 4);
+    for (const auto *pool :
+         {&f.SenWordLabel, &f.ClickWordLabel, &f.WriteWordLabel, &f.CurrentWordSenLabel, &f.VideoWordLabel}) {
+        const tk::Label &mark = (*pool)[4];
+        EXPECT_EQ(mark.caption(), QStringLiteral("|"));
+        EXPECT_FALSE(mark.captionShown());
+        EXPECT_EQ(mark.width(), 0);
+        EXPECT_TRUE((*pool)[3].captionShown());
+    }
+    EXPECT_EQ(f.SenWordLabel[4].left(), f.SenWordLabel[3].left() + f.SenWordLabel[3].width());
+    for (const tk::Label *line :
+         {&f.EnglishTextLabel[1], &f.SenEnglishTextLabel, &f.VoiceEnglishTextLabel, &f.WriteSenEnglishLabel})
+        EXPECT_EQ(line->caption(), QStringLiteral("Seat. "));
+
+    // The full text: label 4 is the mark, 5 the end marker; the running text's next paragraph
+    // starts on a line of its own.
+    const auto &w = f.AllWordTextLabel;
+    EXPECT_EQ(w[4].caption(), QStringLiteral("|"));
+    EXPECT_EQ(w[4].width(), 0);
+    f.ShowTextModeCommand_Click();
+    EXPECT_EQ(w[5].top(), w[4].top() + w[4].height() + 60);
+    EXPECT_EQ(w[6].top(), w[5].top());
+    EXPECT_TRUE(w[6].captionShown());
+
+    f.SenCopyTo();
+    EXPECT_TRUE(env.clipboard.contents.startsWith(QStringLiteral("Seat. \r\n")))
+        << env.clipboard.contents.toStdString();
+    f.CopyTo();
+    EXPECT_FALSE(env.clipboard.contents.contains(QStringLiteral(" |"))) << env.clipboard.contents.toStdString();
+    EXPECT_TRUE(env.clipboard.contents.contains(QStringLiteral("a|b Go."))) << env.clipboard.contents.toStdString();
+
+    show(2);
+    EXPECT_TRUE(f.SenWordLabel[1].captionShown());
+    EXPECT_GT(f.SenWordLabel[1].width(), 0);
+    EXPECT_EQ(f.EnglishTextLabel[2].caption(), QStringLiteral("a|b Go."));
+}
+
 TEST_F(SentenceDisplayTest, EachPanelGivesWordsAndOtherTokensTheirLooks)
 {
     Form1 &f = show(1);

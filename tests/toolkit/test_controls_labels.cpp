@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -156,6 +157,30 @@ TEST_F(LabelFixture, EstimatedLineCountOfTheLayoutCodeHoldsTheWrappedText)
         EXPECT_LE(label.paintedLines().size(), estimate);
         label.setWordWrap(false);
     }
+}
+
+// A mark the layouts read but no one sees: kept, not painted, no width on its line, the height of
+// one; shown again, it sizes itself to its text.
+TEST_F(LabelFixture, ACaptionNotShownTakesNoWidthButALinesHeight)
+{
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("|"));
+    const double shownWidth = label.width();
+    ASSERT_GT(shownWidth, 0);
+    label.setCaptionShown(false);
+    EXPECT_EQ(label.caption(), QStringLiteral("|"));
+    EXPECT_EQ(label.width(), 0);
+    EXPECT_EQ(label.height(), probe.height());
+    EXPECT_EQ(label.paintedLines(), QStringList{QString()});
+    label.setFontSize(20);
+    EXPECT_EQ(label.width(), 0) << "a font step keeps it without width";
+    EXPECT_GT(label.height(), probe.height());
+    tk::Label copy;
+    copy.copyPropertiesFrom(label);
+    EXPECT_FALSE(copy.captionShown());
+    label.setFontSize(14.25);
+    label.setCaptionShown(true);
+    EXPECT_EQ(label.width(), shownWidth);
 }
 
 TEST_F(LabelFixture, BorderAddsAPixelEachSide)
@@ -336,6 +361,43 @@ TEST(Painting, ALabelPaintsWhatItIsNowAfterEveryChange)
     const Setup wrapped = both(start, wrappedIn(1500));
     const Setup narrower = [](tk::Label &l) { l.setWidth(900); };
     EXPECT_TRUE(painted(wrapped, narrower) == painted(both(wrapped, narrower), nullptr));
+}
+
+// What shows nothing paints nothing: a label whose caption is not shown paints as one without a
+// caption, and a line from a point to itself draws no dot (one shorter than a pixel still does).
+TEST(Painting, AHiddenCaptionAndALineWithoutLengthLeaveNoMark)
+{
+    // The form with one label or line on it, or nothing.
+    const auto painted = [](std::optional<QString> caption, bool shown, std::optional<double> lineLength) {
+        tk::Form form;
+        form.setBorderStyle(0);
+        form.move(0, 0, 1500, 900);
+        form.setBackColor(tk::RGB(255, 255, 255));
+        tk::Label label;
+        tk::Line line;
+        if (caption) {
+            label.setContainer(&form);
+            label.setBackStyle(0);
+            label.setFont(font("Arial", 12));
+            label.move(150, 150, 900, 450);
+            label.setCaption(*caption);
+            label.setCaptionShown(shown);
+        }
+        if (lineLength) {
+            line.setContainer(&form);
+            line.setBorderColor(tk::RGB(0, 0, 0));
+            line.setPoints(300, 300, 300 + *lineLength, 300);
+        }
+        form.show();
+        return testsupport::grabbed(form.widget());
+    };
+    const QImage blank = painted(std::nullopt, true, std::nullopt);
+    EXPECT_TRUE(painted(QString(), true, std::nullopt) == blank);
+    EXPECT_TRUE(painted(QStringLiteral("|"), true, std::nullopt) != blank);
+    EXPECT_TRUE(painted(QStringLiteral("|"), false, std::nullopt) == blank);
+    EXPECT_TRUE(painted(std::nullopt, true, 0.0) == blank);
+    EXPECT_TRUE(painted(std::nullopt, true, 5.0) != blank);
+    EXPECT_TRUE(painted(std::nullopt, true, 15.0) != blank);
 }
 
 // A lesson title or a sentence in a tooltip is shown as written, markup and all; Qt would take
