@@ -6,10 +6,10 @@ namespace textviews {
 
 namespace {
 
-bool isLetter(QChar c)
+bool isLetterOrDigit(QChar c)
 {
     const QChar lower = c.toLower();
-    return lower >= QLatin1Char('a') && lower <= QLatin1Char('z');
+    return (lower >= QLatin1Char('a') && lower <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
 } // namespace
@@ -42,6 +42,13 @@ double SenNumLeftShift(int n)
     return 0;
 }
 
+double SenNumLeft(int n, double templateLeft, double numberWidth, double hundredWidth)
+{
+    if (n < 1000)
+        return templateLeft + SenNumLeftShift(n);
+    return templateLeft + SenNumLeftShift(100) + hundredWidth - numberWidth;
+}
+
 double NoteIconOffset(const QString &lastTokenCaption)
 {
     if (lastTokenCaption.endsWith(QStringLiteral("  ")))
@@ -51,14 +58,14 @@ double NoteIconOffset(const QString &lastTokenCaption)
     return 30;
 }
 
-bool StartsWithLetter(const QString &caption)
+bool StartsWithLetterOrDigit(const QString &caption)
 {
-    return !caption.isEmpty() && isLetter(caption.front());
+    return !caption.isEmpty() && isLetterOrDigit(caption.front());
 }
 
-bool EndsWithLetter(const QString &caption)
+bool EndsWithLetterOrDigit(const QString &caption)
 {
-    return !caption.isEmpty() && isLetter(caption.back());
+    return !caption.isEmpty() && isLetterOrDigit(caption.back());
 }
 
 } // namespace textviews

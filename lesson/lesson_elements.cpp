@@ -3,6 +3,7 @@
 // lesson load removes the previous lesson's and builds them again from LessonText.
 #include "mainwindow/form1.h"
 
+#include "core/full_text_rules.h"
 #include "core/lesson_format.h"
 #include "lesson/wrap_label.h"
 
@@ -91,7 +92,7 @@ void Form1::BuildLessonElements()
             const tk::Label &p = AllWordTextLabel[j - 1];
             double top = p.top();
             double left = p.left() + p.width();
-            if (left + w.width() > fullTextLimit && lesson::IsWord(w.caption())) {
+            if (left + w.width() > fullTextLimit && textviews::StartsWithLetterOrDigit(w.caption())) {
                 top = p.top() + p.height() + 60;
                 left = 360;
             }

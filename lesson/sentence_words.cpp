@@ -10,14 +10,15 @@ namespace {
 constexpr int kRecallGrey = tk::RGB(240, 240, 240);
 constexpr int kBlack = tk::RGB(0, 0, 0);
 
-// A row ends before a token whose last character is a letter and which would reach past the
-// margin: a space, a punctuation mark or a digit that reaches past it stays on its row.
-bool endsInLetter(const QString &caption)
+// A row ends before a token whose last character is a letter or a digit and which would reach
+// past the margin: a number goes to the next row as a word does, a space or a punctuation mark
+// that reaches past it stays on its row.
+bool endsInLetterOrDigit(const QString &caption)
 {
     if (caption.isEmpty())
         return false;
     const char16_t c = caption.back().unicode();
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
 void underline(tk::Line &line, const tk::Label &label)
@@ -34,7 +35,7 @@ void flow(tk::ControlArray<tk::Label> &labels, int k, double margin, double rowS
     const tk::Label &prev = labels[k - 1];
     label.setTop(prev.top());
     label.setLeft(prev.left() + prev.width());
-    if (label.left() + label.width() > margin && endsInLetter(label.caption())) {
+    if (label.left() + label.width() > margin && endsInLetterOrDigit(label.caption())) {
         label.setTop(prev.top() + prev.height() + rowStep);
         label.setLeft(labels[1].left());
     }

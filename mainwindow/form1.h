@@ -392,6 +392,9 @@ public:
     void ShowTextModeCommand_Click();
     // The layout the show-Chinese option and the book choose.
     void ApplyFullTextLayout();
+    // Shows or hides the note icon of sentence s, laying the page out again when that gives its
+    // sentence a line more or less.
+    void ShowNoteIcon(int s, bool shown);
 
     // ---- textviews/scroll_pages.cpp -------------------------------------------------------------
     ScrollPage allWordPage();

@@ -75,8 +75,7 @@ void Form1::CommitSenNote()
     if (!edit.applied)
         return;
     recordLabel->setCaption(edit.record);
-    if (tk::Image *icon = NoteImage.at(NoteBoundSen))
-        icon->setVisible(!note.isEmpty());
+    ShowNoteIcon(NoteBoundSen, !note.isEmpty());
     SaveLesson();
 }
 

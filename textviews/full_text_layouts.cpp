@@ -48,14 +48,15 @@ public:
         // The page's height is what its last label leaves; setting it once spares the page a
         // resize per label.
         const tk::Label &last = words_[count];
+        double lastLineTop = last.top();
+        if (layout_ == FullTextLayout::OnlyEnglish && count >= 2)
+            lastLineTop = noteIcon(sentences(), lastShownToken(count - 1), last.top());
         if (layout_ == FullTextLayout::EnglishChinese) {
             const tk::Label &chinese = f_.AllChineseLabel[f_.AllChineseLabel.exists(chineseCount_) ? chineseCount_ : 0];
             setPageHeight(chinese.top() + chinese.height() + 180);
         } else {
-            setPageHeight(last.top() + 880);
+            setPageHeight(lastLineTop + 880);
         }
-        if (layout_ == FullTextLayout::OnlyEnglish && count >= 2)
-            noteIcon(sentences(), words_[count - 1], last.top());
         if (layout_ != FullTextLayout::TextMode)
             showNumbersOrIcons();
     }
@@ -66,12 +67,17 @@ private:
         f_.Form2.ShowIndex.setEnabled(layout_ != FullTextLayout::TextMode);
         f_.AllWordMainPicture.move(0, 0, f_.AllWordTextPicture.width() - 300, f_.AllWordMainPicture.height());
         f_.AllWordMoveImage.setTop(255);
+        // A number too long for the margin pushes the whole text right, so that it stands whole
+        // on the page and clear of its first word.
+        const double shift = layout_ == FullTextLayout::TextMode ? 0 : placeNumbers();
         tk::Label &templ = words_[0];
-        templ.move(layout_ == FullTextLayout::TextMode ? 855 : 420, 140, templ.width(), templ.height());
+        templ.move(layout_ == FullTextLayout::TextMode ? 855 : 420 + shift, 140, templ.width(), templ.height());
         margin_ = templ.left() + templ.width();
         limit_ = f_.AllWordMainPicture.width() - 300;
         if (layout_ == FullTextLayout::EnglishChinese)
             f_.TextLineWidth = static_cast<float>(f_.MainPicture.width() - f_.EnglishTextLabel[0].left() - 60);
+        // The Chinese lines start at the margin, so they give up what it moved.
+        chineseWidth_ = f_.TextLineWidth - shift;
         if (labelCount() == 0)
             return;
         for (int s = 1; s <= sentences(); ++s) {
@@ -113,15 +119,59 @@ private:
 
     bool passesLimit(const tk::Label &w) const { return w.left() + w.width() > limit_; }
 
-    // A word that would run past the right edge starts the next line, right under the line
-    // before; punctuation and digits stay on their line.
+    // The end marker m of a sentence is underlined with the sentence after it, so its underline
+    // lies just in front of that sentence's first token, on its line, wherever the marker itself
+    // stands: left under the sentence before, it would stay there as a stray dot.
+    void underlineBefore(int m, const tk::Label &first)
+    {
+        const double y = first.top() + first.height();
+        if (tk::Line *line = f_.AllWordLine.at(m))
+            line->setPoints(first.left() - 15, y, first.left(), y);
+    }
+
+    // The last token of the sentence ending at label k that shows something: a paragraph mark
+    // after it shows nothing, and the note icon goes where it would stand without it.
+    const tk::Label &lastShownToken(int k) const
+    {
+        while (k > 1 && !words_[k].captionShown() && !isMarker(words_[k - 1]))
+            --k;
+        return words_[k];
+    }
+
+    // A word or number that would run past the right edge starts the next line, right under the
+    // line before; spaces and punctuation stay on their line.
     void wrapBeforeWord(int k)
     {
         tk::Label &w = words_[k];
-        if (textviews::StartsWithLetter(w.caption()) && passesLimit(w)) {
+        if (textviews::StartsWithLetterOrDigit(w.caption()) && passesLimit(w)) {
             const tk::Label &prev = words_[k - 1];
             w.move(margin_, prev.top() + prev.height(), w.width(), w.height());
         }
+    }
+
+    // Every sentence's number, its digits and "." at its place in the margin; a number whose
+    // place would lie left of the page stands at its edge instead. Answers how far that puts the
+    // longest number past where "100." ends: how far the text has to move right.
+    double placeNumbers()
+    {
+        const int n = labelCount() == 0 ? 0 : sentences();
+        const double templateLeft = f_.SenNumLabel[0].left();
+        double hundredWidth = 0;
+        if (tk::Label *hundred = f_.SenNumLabel.at(100)) {
+            hundred->setCaption(QStringLiteral("100."));
+            hundredWidth = hundred->width();
+        }
+        double lowest = 0;
+        for (int s = 1; s <= n; ++s) {
+            tk::Label *num = f_.SenNumLabel.at(s);
+            if (!num)
+                continue;
+            num->setCaption(QString::number(s) + QLatin1Char('.'));
+            const double left = textviews::SenNumLeft(s, templateLeft, num->width(), hundredWidth);
+            lowest = std::min(lowest, left);
+            num->setLeft(std::max(0.0, left));
+        }
+        return -lowest;
     }
 
     // The number or speaker icon of sentence n in front of its first line (top t, first
@@ -132,18 +182,25 @@ private:
         tk::Image *icon = f_.AllVoiceImage.at(n);
         if (!num || !icon)
             return;
-        num->setCaption(QString::number(n) + QLatin1Char('.'));
-        num->setLeft(f_.SenNumLabel[0].left() + textviews::SenNumLeftShift(n));
         icon->setTop(t + (first.height() - icon->height()) / 2 - 15);
         num->setTop(icon->top() - 15);
     }
 
-    // The note icon of sentence s after its last token z, on the sentence's last line.
-    void noteIcon(int s, const tk::Label &z, double lastLineTop)
+    // The note icon of sentence s after its last token z, on the sentence's last line. A shown
+    // icon that would pass the limit starts a line of its own at the margin, which becomes the
+    // sentence's last. Answers the top of the sentence's last line.
+    double noteIcon(int s, const tk::Label &z, double lastLineTop)
     {
-        if (tk::Image *note = f_.NoteImage.at(s))
-            note->move(z.left() + z.width() + textviews::NoteIconOffset(z.caption()), lastLineTop + 15, note->width(),
-                       note->height());
+        tk::Image *note = f_.NoteImage.at(s);
+        if (!note)
+            return lastLineTop;
+        double left = z.left() + z.width() + textviews::NoteIconOffset(z.caption());
+        if (note->visible() && left + note->width() > limit_) {
+            lastLineTop += z.height();
+            left = margin_;
+        }
+        note->move(left, lastLineTop + 15, note->width(), note->height());
+        return lastLineTop;
     }
 
     void englishChinese(int k)
@@ -153,23 +210,22 @@ private:
             tk::Label &marker = words_[k - 1];
             const tk::Label &chinese = chineseLine(chineseCount_);
             marker.move(margin_ - 15, chinese.top() + chinese.height() + 60, marker.width(), marker.height());
-            // Its underline goes with it: the display shows it with the next sentence's, and
-            // left behind it would be a stray dot under the sentence before.
-            underline(k - 1);
             head(sentence_, marker.top(), words_[k]);
         }
         placeAfter(k);
         wrapBeforeWord(k);
+        if (isMarker(words_[k - 1]))
+            underlineBefore(k - 1, words_[k]);
         if (isMarker(words_[k])) {
             ++chineseCount_;
+            const tk::Label &prev = words_[k - 1];
+            const double lastLineTop = noteIcon(chineseCount_, lastShownToken(k - 1), prev.top());
             if (tk::Label *c = f_.AllChineseLabel.at(chineseCount_)) {
-                const tk::Label &prev = words_[k - 1];
                 c->setLeft(margin_);
-                c->setTop(prev.top() + prev.height() + 60);
-                WrapLabel(*c, f_.TextLineWidth, f_.AllChineseLabel[0]);
+                c->setTop(lastLineTop + prev.height() + 60);
+                WrapLabel(*c, chineseWidth_, f_.AllChineseLabel[0]);
                 c->setVisible(true);
             }
-            noteIcon(chineseCount_, words_[k - 1], words_[k - 1].top());
         }
     }
 
@@ -180,10 +236,10 @@ private:
         if (isMarker(words_[k - 1])) {
             ++sentence_;
             tk::Label &w = words_[k];
-            const tk::Label &marker = words_[k - 1];
-            w.move(margin_, marker.top() + w.height() + 165, w.width(), w.height());
-            noteIcon(sentence_ - 1, words_[k - 2], marker.top());
+            const double lastLineTop = noteIcon(sentence_ - 1, lastShownToken(k - 2), words_[k - 1].top());
+            w.move(margin_, lastLineTop + w.height() + 165, w.width(), w.height());
             head(sentence_, w.top(), w);
+            underlineBefore(k - 1, w);
         }
     }
 
@@ -191,7 +247,7 @@ private:
     {
         placeAfter(k);
         tk::Label &w = words_[k];
-        if (textviews::EndsWithLetter(w.caption()) && passesLimit(w))
+        if (textviews::EndsWithLetterOrDigit(w.caption()) && passesLimit(w))
             w.move(360, w.top() + w.height() + 60, w.width(), w.height());
         // The 15-wide marker overlaps the sentence's last 15 twips, so the next sentence's first
         // token follows right after its last one.
@@ -201,6 +257,8 @@ private:
         }
         if (words_[k - 1].caption().contains(QLatin1Char('|')))
             w.move(margin_, w.top() + w.height() + 60, w.width(), w.height());
+        if (isMarker(words_[k - 1]))
+            underlineBefore(k - 1, w);
     }
 
     // The Chinese line placed last, the template before the first.
@@ -233,6 +291,7 @@ private:
     tk::ControlArray<tk::Label> &words_;
     double margin_ = 0;
     double limit_ = 0;
+    double chineseWidth_ = 0;
     int sentence_ = 1;
     int chineseCount_ = 0;
 };
@@ -272,4 +331,23 @@ void Form1::ApplyFullTextLayout()
         ShowTextModeCommand_Click();
         break;
     }
+}
+
+void Form1::ShowNoteIcon(int s, bool shown)
+{
+    tk::Image *note = NoteImage.at(s);
+    if (!note || note->visible() == shown)
+        return;
+    note->setVisible(shown);
+    // The layouts place every icon, shown or not, after its sentence's last token, and only a
+    // shown one that passes the limit on a line of its own at the margin (the running text puts
+    // them all off the page).
+    const tk::Label &templ = AllWordTextLabel[0];
+    const bool linePassed = note->left() + note->width() > AllWordMainPicture.width() - 300;
+    const bool lineOfItsOwn = note->left() == templ.left() + templ.width();
+    if (shown ? !linePassed : !lineOfItsOwn)
+        return;
+    ApplyFullTextLayout();
+    UpdateScrollBars();
+    AllWordScrollToWord();
 }

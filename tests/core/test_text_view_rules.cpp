@@ -47,6 +47,10 @@ TEST(FullTextHeads, NumbersShiftLeftByTheirDigitsAndNotesPullBackOverBlanks)
     } numbers[] = {{1, 0}, {9, 0}, {10, -120}, {99, -120}, {100, -210}, {1000, -210}};
     for (const auto &c : numbers)
         EXPECT_EQ(textviews::SenNumLeftShift(c.n), c.shift) << c.n;
+    // 1 to 999 by the shift whatever their widths; a longer number ends where "100." ends.
+    EXPECT_EQ(textviews::SenNumLeft(999, 230, 640, 500), 20);
+    EXPECT_EQ(textviews::SenNumLeft(1000, 230, 640, 500), 230 - 210 + 500 - 640);
+    EXPECT_EQ(textviews::SenNumLeft(32767, 230, 780, 500), 230 - 210 + 500 - 780);
     EXPECT_EQ(textviews::NoteIconOffset(QStringLiteral(".")), 30);
     EXPECT_EQ(textviews::NoteIconOffset(QStringLiteral(". ")), -45);
     EXPECT_EQ(textviews::NoteIconOffset(QStringLiteral(".  ")), -135);
@@ -54,19 +58,22 @@ TEST(FullTextHeads, NumbersShiftLeftByTheirDigitsAndNotesPullBackOverBlanks)
     EXPECT_EQ(textviews::NoteIconOffset(QString()), 30);
 }
 
-TEST(FullTextWrapTests, FirstLetterForSentencesLastLetterForRunningText)
+// A number wraps as a word does; spaces and punctuation never do.
+TEST(FullTextWrapTests, FirstCharacterForSentencesLastForRunningTextLettersAndDigitsAlike)
 {
     const struct {
         const char *caption;
         bool starts, ends;
     } cases[] = {
-        {"word", true, true}, {"Word", true, true}, {"Mr.", true, false}, {"'em", false, true},
-        {"42", false, false}, {" ", false, false}, {",", false, false}, {"", false, false},
-        {"café", true, false}, // é lies outside a-z
+        {"word", true, true},   {"Word", true, true},   {"Mr.", true, false}, {"'em", false, true}, {"42", true, true},
+        {"2024.", true, false}, {"9:30", true, true},   {"$5", false, true},  {"0", true, true},    {"9", true, true},
+        {"/", false, false},    {":", false, false},    {" ", false, false},  {",", false, false},  {"|", false, false},
+        {"", false, false},     {"２０", false, false}, // full-width digits lie outside 0-9
+        {"café", true, false},                          // é outside a-z
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(textviews::StartsWithLetter(QString::fromUtf8(c.caption)), c.starts) << c.caption;
-        EXPECT_EQ(textviews::EndsWithLetter(QString::fromUtf8(c.caption)), c.ends) << c.caption;
+        EXPECT_EQ(textviews::StartsWithLetterOrDigit(QString::fromUtf8(c.caption)), c.starts) << c.caption;
+        EXPECT_EQ(textviews::EndsWithLetterOrDigit(QString::fromUtf8(c.caption)), c.ends) << c.caption;
     }
 }
 

@@ -430,6 +430,56 @@ TEST_F(SentenceDisplayTest, SubtitleRowsFollowTheStripWidthWithoutAGap)
     EXPECT_TRUE(v[9].visible());
 }
 
+// A number at a row's end goes to the next row as a word does, in the sentence panel and in the
+// subtitle strip alike; the punctuation after it keeps to its row.
+TEST_F(SentenceDisplayTest, NumbersStartARowAsWordsDo)
+{
+    const QStringList tokens = {QStringLiteral("in$in$"), QStringLiteral(" "),    QStringLiteral("2024"),
+                                QStringLiteral(","),      QStringLiteral(" "),    QStringLiteral("at$at$"),
+                                QStringLiteral(" "),      QStringLiteral("9:30"), QStringLiteral(".")};
+    folder.writeGbk(kLessonFile, fixture::lessonText({rec(tokens, QStringLiteral("二〇二四年，九点半。"),
+                                                          QStringLiteral("1"), QStringLiteral("2"))}));
+    Form1 &f = show(1);
+    f.VideoEnglishCheck = 1;
+    const tk::ControlArray<tk::Label> &s = f.SenWordLabel;
+    const tk::ControlArray<tk::Label> &v = f.VideoWordLabel;
+    const auto right = [](const tk::Label &l) { return l.left() + l.width(); };
+    const struct {
+        int label;
+        const char *what;
+        bool breaks;
+    } cases[] = {{3, "a year", true}, {4, "its comma", false}, {8, "a time", true}, {9, "its full stop", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        f.SenModePicture.setWidth(100000);
+        f.Picture2.setWidth(100000);
+        f.ShowSen();
+        const double senEdge = right(s[c.label]), videoEdge = right(v[c.label]);
+        const double senTop = s[1].top(), videoTop = v[1].top();
+        f.SenModePicture.setWidth(senEdge + 300);
+        f.Picture2.setWidth(videoEdge + 300);
+        f.ShowSen();
+        EXPECT_EQ(s[c.label].top(), senTop) << "exactly on the margin";
+        EXPECT_EQ(v[c.label].top(), videoTop) << "exactly on the margin";
+        f.SenModePicture.setWidth(senEdge - 1 + 300);
+        f.Picture2.setWidth(videoEdge - 1 + 300);
+        f.ShowSen();
+        if (c.breaks) {
+            EXPECT_EQ(s[c.label].left(), s[1].left());
+            EXPECT_EQ(s[c.label].top(), senTop + s[0].height() + 60);
+            EXPECT_EQ(v[c.label].left(), v[1].left());
+            EXPECT_EQ(v[c.label].top(), videoTop + v[0].height());
+            EXPECT_EQ(f.ClickWordLabel[c.label].top(), s[c.label].top());
+        } else {
+            EXPECT_EQ(s[c.label].top(), senTop);
+            EXPECT_EQ(v[c.label].top(), videoTop);
+        }
+        // A window-size change flows the same way.
+        f.MoveSenWord();
+        EXPECT_EQ(s[c.label].top(), c.breaks ? senTop + s[0].height() + 30 : senTop);
+    }
+}
+
 // "…seat. |": the paragraph mark keeps its label and its place among the tokens in every panel
 // and in the full text, where the running text still starts a paragraph after it, but shows
 // nothing and takes no width; the sentence as one line and every copy leave it out. A "|" inside

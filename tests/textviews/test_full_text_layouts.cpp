@@ -114,6 +114,46 @@ TEST_F(FullTextLayoutTest, SentenceNumbersAlignTheirDotsForOneTwoAndThreeDigits)
     }
 }
 
+// "1000." ends where "100." ends, which would put it past the page's left edge: it stands at the
+// edge, and the whole text moves right by what it stood past, so that it overlaps no word.
+// 1 to 999 keep their places; the running text shows no numbers and keeps its margin.
+TEST_F(FullTextLayoutTest, FourDigitNumbersEndWhereAHundredEndsAndPushTheTextRight)
+{
+    Form1 &f = startOn(generatedLesson(1005));
+    f.Form2.ShowIndex.setCaption(QStringLiteral("隐藏句子序号"));
+    const auto &num = f.SenNumLabel;
+    const auto &w = f.AllWordTextLabel;
+    for (Layout l : {Layout::EnglishChinese, Layout::OnlyEnglish}) {
+        SCOPED_TRACE(nameOf(l));
+        layOut(f, l);
+        const double left = num[0].left();
+        const double thousandLeft = left - 210 + num[100].width() - num[1000].width();
+        ASSERT_LT(thousandLeft, 0);
+        const double shift = -thousandLeft;
+        EXPECT_EQ(num[9].left(), left);
+        EXPECT_EQ(num[10].left(), left - 120);
+        EXPECT_EQ(num[999].left(), left - 210);
+        EXPECT_EQ(w[0].left(), 420 + shift);
+        for (int s : {1000, 1001, 1005}) {
+            EXPECT_EQ(num[s].caption(), QStringLiteral("%1.").arg(s));
+            EXPECT_EQ(num[s].left(), 0) << s;
+            EXPECT_TRUE(num[s].visible()) << s;
+        }
+        // Each sentence's first token at the moved margin, as far from the end of "1000." as
+        // it stands from the end of "100.".
+        for (int s : {1, 100, 999, 1000, 1005}) {
+            const int first = s == 1 ? 1 : markerOf(f, s - 1) + 1;
+            EXPECT_EQ(w[first].left(), margin(f)) << s;
+        }
+        EXPECT_EQ(margin(f) - right(num[1000]), margin(f) - shift - right(num[100]));
+        if (l == Layout::EnglishChinese) {
+            EXPECT_EQ(f.AllChineseLabel[1000].left(), margin(f));
+        }
+    }
+    layOut(f, Layout::TextMode);
+    EXPECT_EQ(w[0].left(), 855);
+}
+
 TEST_F(FullTextLayoutTest, OnlyEnglishLeaves165BetweenSentencesAndNoChinese)
 {
     Form1 &f = startOn(generatedLesson(3));
@@ -154,21 +194,100 @@ TEST_F(FullTextLayoutTest, NoteIconsFollowTheLastTokenAndPullBackOverItsBlanks)
     }
 }
 
+// A shown note icon that would pass the limit after a full last line takes a line of its own at
+// the margin, one line below: the Chinese line, or the next sentence, goes under it. A sentence
+// without a note keeps its lines, and a note added or removed later moves its lines too.
+TEST_F(FullTextLayoutTest, ANoteIconPastTheLimitStartsALineOfItsOwn)
+{
+    const QStringList tokens = {QStringLiteral("Hello$hello$"), QStringLiteral(" "), QStringLiteral("world$world$"),
+                                QStringLiteral(".")};
+    Form1 &f = startOn(fixture::lessonText({
+        tokenRecord(tokens, QStringLiteral("你好"), 1, 2, QStringLiteral("记")),
+        tokenRecord(tokens, QStringLiteral("你好"), 3, 4),
+        tokenRecord(tokens, QStringLiteral("你好"), 5, 6, QStringLiteral("记")),
+    }));
+    const auto &w = f.AllWordTextLabel;
+    const double iconWidth = f.NoteImage[0].width();
+    for (Layout l : {Layout::EnglishChinese, Layout::OnlyEnglish}) {
+        SCOPED_TRACE(nameOf(l));
+        // The layout the option chooses is the one laid out again after a note.
+        f.AllChineseCheck = QString::number(l == Layout::EnglishChinese ? 1 : 0);
+        withLimit(f, 20000, l);
+        // The icon's place after "." (30 to its right) ends exactly on the limit, then one past.
+        const double fits = right(w[4]) + 30 + iconWidth;
+        withLimit(f, fits, l);
+        EXPECT_EQ(f.NoteImage[1].top(), w[4].top() + 15);
+        EXPECT_EQ(f.NoteImage[1].left(), right(w[4]) + 30);
+        withLimit(f, fits - 1, l);
+        const double h = w[4].height();
+        for (int s : {1, 3}) {
+            const tk::Label &last = w[markerOf(f, s) - 1];
+            EXPECT_EQ(f.NoteImage[s].left(), margin(f)) << s;
+            EXPECT_EQ(f.NoteImage[s].top(), last.top() + h + 15) << s;
+            EXPECT_LE(right(f.NoteImage[s]), fits - 1) << s;
+        }
+        const double below1 = w[4].top() + 2 * h;
+        const double below2 = w[markerOf(f, 2) - 1].top() + h;
+        if (l == Layout::EnglishChinese) {
+            EXPECT_EQ(f.AllChineseLabel[1].top(), below1 + 60);
+            EXPECT_EQ(f.AllChineseLabel[2].top(), below2 + 60) << "no note: no line of its own";
+        } else {
+            EXPECT_EQ(w[markerOf(f, 1) + 1].top(), below1 + 165);
+            EXPECT_EQ(w[markerOf(f, 2) + 1].top(), below2 + 165);
+            EXPECT_EQ(f.AllWordMainPicture.height(), w[markerOf(f, 3) - 1].top() + h + 880);
+        }
+        EXPECT_FALSE(f.NoteImage[2].visible());
+        EXPECT_EQ(f.NoteImage[2].left(), right(w[markerOf(f, 2) - 1]) + 30);
+
+        // A note written for sentence 2 gives it its line; sentence 1's note cleared takes its
+        // line away.
+        f.ModeIndex = LearnMode::SentenceStudy;
+        f.SenIndex = 2;
+        f.ShowSen();
+        f.SenNoteText.setText(QStringLiteral("新"));
+        f.SenIndex = 1;
+        f.ShowSen();
+        EXPECT_TRUE(f.NoteImage[2].visible());
+        EXPECT_EQ(f.NoteImage[2].left(), margin(f));
+        f.SenNoteText.setText(QString());
+        f.SenIndex = 2;
+        f.ShowSen();
+        EXPECT_FALSE(f.NoteImage[1].visible());
+        const double top2 = l == Layout::EnglishChinese ? f.AllChineseLabel[1].top() : w[markerOf(f, 1) + 1].top();
+        EXPECT_EQ(top2, w[4].top() + h + (l == Layout::EnglishChinese ? 60 : 165));
+        // Back as the lesson was, for the next layout.
+        f.SenNoteText.setText(QString());
+        f.SenIndex = 1;
+        f.ShowSen();
+        f.SenNoteText.setText(QStringLiteral("记"));
+        f.SenIndex = 3;
+        f.ShowSen();
+    }
+}
+
 // "Alpha beta , 42 Gamma": the first row before the test word, which then passes the limit
 // by one twip or ends exactly on it.
-TEST_F(FullTextLayoutTest, SentenceLayoutsBreakOnlyBeforeAWordPastTheLimit)
+TEST_F(FullTextLayoutTest, SentenceLayoutsBreakOnlyBeforeAWordOrNumberPastTheLimit)
 {
-    const QStringList tokens = {QStringLiteral("Alpha$alpha$"), QStringLiteral(" "), QStringLiteral("beta$beta$"),
-                                QStringLiteral(","),            QStringLiteral(" "), QStringLiteral("42"),
-                                QStringLiteral(" "),            QStringLiteral("Gamma$gamma$")};
+    const QStringList tokens = {QStringLiteral("Alpha$alpha$"),
+                                QStringLiteral(" "),
+                                QStringLiteral("beta$beta$"),
+                                QStringLiteral(","),
+                                QStringLiteral(" "),
+                                QStringLiteral("42"),
+                                QStringLiteral(" "),
+                                QStringLiteral("Gamma$gamma$"),
+                                QStringLiteral(" "),
+                                QStringLiteral("9:30"),
+                                QStringLiteral(".")};
     Form1 &f = startOn(fixture::lessonText({tokenRecord(tokens, QStringLiteral("阿尔法"), 1, 2)}));
     const struct {
         int label;
         const char *what;
         bool breaks; // when it passes the limit
     } cases[] = {
-        {3, "a word", true}, {4, "a comma", false}, {5, "a space", false}, {6, "a number", false},
-        {8, "a capital", true},
+        {3, "a word", true},    {4, "a comma", false}, {5, "a space", false},      {6, "a number", true},
+        {8, "a capital", true}, {10, "a time", true},  {11, "a full stop", false},
     };
     for (Layout l : {Layout::EnglishChinese, Layout::OnlyEnglish}) {
         for (const auto &c : cases) {
@@ -192,19 +311,24 @@ TEST_F(FullTextLayoutTest, SentenceLayoutsBreakOnlyBeforeAWordPastTheLimit)
     }
 }
 
-TEST_F(FullTextLayoutTest, RunningTextBreaksBeforeATokenEndingInALetter)
+TEST_F(FullTextLayoutTest, RunningTextBreaksBeforeATokenEndingInALetterOrDigit)
 {
-    const QStringList tokens = {QStringLiteral("Alpha$alpha$"), QStringLiteral(" "), QStringLiteral("Mr.$mr.$"),
-                                QStringLiteral(" "),            QStringLiteral("2nd"), QStringLiteral(" "),
-                                QStringLiteral("42"),           QStringLiteral(" "),   QStringLiteral("gamma$gamma$")};
+    const QStringList tokens = {
+        QStringLiteral("Alpha$alpha$"), QStringLiteral(" "), QStringLiteral("Mr.$mr.$"), QStringLiteral(" "),
+        QStringLiteral("2nd"),          QStringLiteral(" "), QStringLiteral("42"),       QStringLiteral(" "),
+        QStringLiteral("gamma$gamma$"), QStringLiteral(" "), QStringLiteral("2024.")};
     Form1 &f = startOn(fixture::lessonText({tokenRecord(tokens, QStringLiteral("阿尔法"), 1, 2)}));
     const struct {
         int label;
         const char *what;
         bool breaks;
     } cases[] = {
-        {3, "a word ending in its point", false}, {4, "a space", false}, {5, "a number ending in letters", true},
-        {7, "a number", false},                   {9, "a word", true},
+        {3, "a word ending in its point", false},
+        {4, "a space", false},
+        {5, "a number ending in letters", true},
+        {7, "a number", true},
+        {9, "a word", true},
+        {11, "a year with its point", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,6 +395,55 @@ TEST_F(FullTextLayoutTest, AWrappedTokenAfterTheMarkLeavesAnEmptyLineBeforeItsPa
     withLimit(f, right(w[2]) + w[3].width() - 1, Layout::TextMode);
     EXPECT_EQ(w[3].left(), margin(f));
     EXPECT_EQ(w[3].top(), w[2].top() + 2 * step);
+}
+
+// Step by step through a lesson whose sentences wrap and whose running text has paragraphs:
+// every underline shown lies under a line of the current sentence (the end marker's just in
+// front of its first token), never under another sentence, in any layout.
+TEST_F(FullTextLayoutTest, OnlyTheCurrentSentenceIsUnderlined)
+{
+    QStringList records;
+    for (int k = 1; k <= 72; ++k) {
+        QStringList tokens = {QStringLiteral("Sentence$sentence$"),
+                              QStringLiteral(" "),
+                              QString::number(k),
+                              QStringLiteral(" "),
+                              QStringLiteral("is$is$"),
+                              QStringLiteral(" "),
+                              QStringLiteral("here$here$"),
+                              QStringLiteral("."),
+                              QStringLiteral(" ")};
+        if (k % 5 == 0)
+            tokens << QStringLiteral("|");
+        records << tokenRecord(tokens, QStringLiteral("第%1句").arg(k), 2.0 * k, 2.0 * k + 1);
+    }
+    Form1 &f = startOn(fixture::lessonText(records));
+    const auto &w = f.AllWordTextLabel;
+    for (Layout l : {Layout::EnglishChinese, Layout::OnlyEnglish, Layout::TextMode}) {
+        SCOPED_TRACE(nameOf(l));
+        // Two sentences and a bit to a line in the running text.
+        withLimit(f, 20000, l);
+        withLimit(f, 2.4 * (right(w[markerOf(f, 1)]) - w[1].left()), l);
+        for (int s = 1; s <= 72; ++s) {
+            f.SenIndex = s;
+            f.ShowSen();
+            const int first = f.SenLabelBase + 1;
+            const int marker = markerOf(f, s);
+            for (int k = 1; k <= f.AllWordLine.ubound(); ++k) {
+                const tk::Line &line = f.AllWordLine[k];
+                if (!line.visible())
+                    continue;
+                double lineLeft = 1e9, lineRight = -1e9;
+                for (int j = first; j < marker; ++j)
+                    if (bottom(w[j]) == line.y1()) {
+                        lineLeft = std::min(lineLeft, w[j].left());
+                        lineRight = std::max(lineRight, right(w[j]));
+                    }
+                ASSERT_TRUE(line.x1() >= lineLeft - 15 && line.x2() <= lineRight)
+                    << "sentence " << s << ": the underline of label " << k << " lies under no line of it";
+            }
+        }
+    }
 }
 
 TEST_F(FullTextLayoutTest, AChineseLineWiderThanTheWrapWidthBecomesABoxOfWholeLines)
