@@ -18,23 +18,32 @@ namespace {
 
 // The display of an English field stated character by character: blanks at both ends
 // dropped, then of the text between the first and the last "^" every character but the "^"
-// themselves, a "$" ending what is shown of its token until the next "^".
+// themselves, a "$" ending what is shown of its token until the next "^", and a token whose
+// shown text is "|" between blanks (a paragraph mark) showing nothing.
 QString shownEnglish(const QString &field)
 {
     const QString e = lesson::TrimSpaces(field);
     const qsizetype first = e.indexOf(lesson::kTokenMark);
     const qsizetype last = e.lastIndexOf(lesson::kTokenMark);
     QString shown;
+    QString token;
     bool inDictPart = false;
+    const auto endToken = [&] {
+        if (lesson::TrimSpaces(token) != QStringLiteral("|"))
+            shown += token;
+        token.clear();
+        inDictPart = false;
+    };
     for (qsizetype i = first + 1; first >= 0 && i < last; ++i) {
         const QChar c = e[i];
         if (c == lesson::kTokenMark)
-            inDictPart = false;
+            endToken();
         else if (c == lesson::kDictMark)
             inDictPart = true;
         else if (!inDictPart)
-            shown += c;
+            token += c;
     }
+    endToken();
     return shown;
 }
 
