@@ -38,6 +38,12 @@ void Form1::LayPanelContents(WindowLayout layout)
     step([&] { ShowResultsPicture.setTop(max ? WriteWordModePicture.height() - 510 : 6615); });
     step([&] { SetProgressPos(); });
     step([&] { WriteSetLabel.setLeft(max ? WriteWordModePicture.width() - 820 : 8265); });
+    // The words have just been flowed for the new width: the box goes with the blank the
+    // learner has reached, keeping what was typed and the width that text gave it.
+    step([&] {
+        if (const tk::Label *blank = WriteWordIndex > 0 ? WriteWordLabel.at(WriteWordIndex) : nullptr)
+            WriteWordText.move(blank->left(), blank->top(), WriteWordText.width(), blank->height());
+    });
 
     // The media panel: the subtitles, the strips under the video area, the transport bar.
     step([&] { WrapLabel(VideoChineseLabel, SenLineWidth, Label1[Label1Index::SubtitleLineProbe]); });

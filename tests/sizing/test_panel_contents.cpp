@@ -107,6 +107,67 @@ TEST_F(SizingTest, TheFillInBoxLiesOverItsWordOnlyWhileTheSentenceHasOne)
     EXPECT_LT(f.SenWordLabel[2].width(), probe.width());
 }
 
+// n words, each a blank of the dictation test, and their spaces.
+QString dictationLesson(int n)
+{
+    QStringList tokens;
+    for (int i = 0; i < n; ++i)
+        tokens << QStringLiteral("dictation$dictation$") << QStringLiteral(" ");
+    return fixture::lessonText({textviews_test::tokenRecord(tokens, QStringLiteral("听写"), 0.5, 1)});
+}
+
+// The dictation box lies over the blank the learner has reached, with what was typed into it,
+// after either layout at every size; a font step shows the sentence afresh, the box on its first
+// blank. Blanks at both ends of a row and inside it are met on the way.
+TEST_F(SizingTest, TheDictationBoxFollowsItsBlankThroughTheLayoutsAndTheFontSteps)
+{
+    setScreen(1920, 1080);
+    Form1 &f = startOn(dictationLesson(60), LearnMode::DictationTest);
+    tk::TextBox &box = f.WriteWordText;
+    const auto type = [&](const QString &text) {
+        for (const QChar c : text)
+            box.setSelText(QString(c));
+    };
+    const auto expectOverItsBlank = [&](int k, const QString &typed) {
+        ASSERT_EQ(f.WriteWordIndex, k);
+        const tk::Label &blank = f.WriteWordLabel[k];
+        ASSERT_TRUE(f.WriteWordLine[k].visible());
+        EXPECT_TRUE(box.visible());
+        EXPECT_EQ(box.text(), typed);
+        EXPECT_EQ(box.left(), blank.left());
+        EXPECT_EQ(box.top(), blank.top());
+        EXPECT_EQ(box.height(), blank.height());
+        EXPECT_GE(box.width(), f.Label1[Label1Index::WordBoxProbe].width());
+        // Inside the text area, above the Chinese line.
+        EXPECT_LE(right(box), f.WriteWordModeShape.left() + f.WriteWordModeShape.width());
+        EXPECT_LE(bottom(box), f.WriteWordChineseLabel.top());
+    };
+    // The font steps come in the normal layout and in the maximised one.
+    bool max = true;
+    int passes = 0;
+    for (int level : {0, 3, 7}) {
+        while (f.FontLevel < level) {
+            f.Command10_Click();
+            SCOPED_TRACE(testing::Message() << "font level " << f.FontLevel << (max ? ", normal" : ", maximised"));
+            expectOverItsBlank(1, QString());
+        }
+        for (int pass = 0; pass < 3; ++pass, max = !max) {
+            // On by a few words each time, so that the blank lands at other places of its row.
+            for (int i = 0; i < 2 + passes++ % 5; ++i)
+                type(QStringLiteral("dictation "));
+            const int k = f.WriteWordIndex;
+            SCOPED_TRACE(testing::Message()
+                         << "font level " << level << (max ? ", maximised" : ", restored") << " at blank " << k);
+            type(QStringLiteral("dict"));
+            const double typedWidth = box.width();
+            max ? f.MaxCommand_Click() : f.NormalCommand_Click();
+            expectOverItsBlank(k, QStringLiteral("dict"));
+            EXPECT_EQ(box.width(), typedWidth);
+            type(QStringLiteral("ation "));
+        }
+    }
+}
+
 TEST_F(SizingTest, TheFloatingVideoBoxComesBackAndThePlayerWindowsFollowUnderTheDefaultEngineOnly)
 {
     for (fixture::Engine engine : {fixture::Engine::Backup, fixture::Engine::Default}) {
