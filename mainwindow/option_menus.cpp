@@ -5,46 +5,58 @@
 #include "core/values.h"
 #include "mainwindow/check_pictures.h"
 
+namespace {
+
+// The menus' items lay pages out anew or change what they show: a look-up pop-up does not stay
+// over them.
+void popUpOptionMenu(Form1 &f, tk::Menu &menu)
+{
+    f.WordPicture.setVisible(false);
+    tk::popupMenu(menu);
+}
+
+} // namespace
+
 void Form1::SenModeSetImage_Click()
 {
-    tk::popupMenu(Form2.SenModeSet);
+    popUpOptionMenu(*this, Form2.SenModeSet);
 }
 
 void Form1::WriteSetImage_Click()
 {
-    tk::popupMenu(Form2.WriteSet);
+    popUpOptionMenu(*this, Form2.WriteSet);
 }
 
 void Form1::WriteSetLabel_Click()
 {
-    tk::popupMenu(Form2.WriteSet);
+    popUpOptionMenu(*this, Form2.WriteSet);
 }
 
 void Form1::PrintSetImage_Click()
 {
-    tk::popupMenu(Form2.PenModeSet);
+    popUpOptionMenu(*this, Form2.PenModeSet);
 }
 
 void Form1::ClickWordSetImage_Click()
 {
-    tk::popupMenu(Form2.ClickSet);
+    popUpOptionMenu(*this, Form2.ClickSet);
 }
 
 void Form1::Image3_Click()
 {
-    tk::popupMenu(Form2.CurrentWordModeSet);
+    popUpOptionMenu(*this, Form2.CurrentWordModeSet);
 }
 
 void Form1::AllSetImage_Click()
 {
-    tk::popupMenu(Form2.AllModeSet);
+    popUpOptionMenu(*this, Form2.AllModeSet);
 }
 
 // The reveal items set no marks of their own: the marks are set here once the menu has
 // closed, so the next opening shows the mode in force (also after a dismissed menu).
 void Form1::OptionCommand_Click()
 {
-    tk::popupMenu(Form2.YL);
+    popUpOptionMenu(*this, Form2.YL);
     Form2.RS1.setChecked(false);
     Form2.RS2.setChecked(false);
     Form2.RS3.setChecked(false);

@@ -124,9 +124,11 @@ void Form1::SetChineseSubtitleStrip()
 }
 
 // The strips end where the markers begin, so a strip that opens or closes moves the video area's
-// bottom and never the markers; the backup engine's display stays centred in the video area.
+// bottom and never the markers; the backup engine's display stays centred in the video area. The
+// subtitle words move with the strips, so a look-up pop-up on one of them closes.
 void Form1::StackMediaPanel()
 {
+    WordPicture.setVisible(false);
     const double h = VideoModePicture.height();
     Picture2.setTop(h - kBottomBand - Picture2.height() - Picture3.height());
     Picture3.setTop(bottom(Picture2));

@@ -35,6 +35,8 @@ void Form1::MaxCommand_Click()
     step([&] { PlaceLessonTree(); });
     FrameMediaPanel(layout);
 
+    // The words move: a look-up pop-up would be left pointing where its word stood.
+    step([&] { WordPicture.setVisible(false); });
     step([&] { MoveSenWord(); });
     step([&] { RestackTranslationView(); });
     RelaySentenceLines();
@@ -75,6 +77,7 @@ void Form1::NormalCommand_Click()
     FrameChineseToggle(layout);
     FrameMediaPanel(layout);
 
+    step([&] { WordPicture.setVisible(false); });
     step([&] { MoveSenWord(); });
     step([&] { RestackTranslationView(); });
     RelaySentenceLines();

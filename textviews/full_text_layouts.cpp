@@ -319,6 +319,8 @@ void Form1::ShowTextModeCommand_Click()
 
 void Form1::ApplyFullTextLayout()
 {
+    // A look-up pop-up over the page would point at whatever the new layout puts there.
+    WordPicture.setVisible(false);
     switch (textviews::FullTextLayoutFor(AllChineseCheck, BookName)) {
     case FullTextLayout::EnglishChinese:
         AllChineseCheck = QStringLiteral("1");

@@ -160,4 +160,69 @@ TEST_F(SizingTest, ALessonCountWithoutItsElementsLeavesTheRestOfThePass)
     EXPECT_EQ(f.Command11.left(), 8585);
 }
 
+// A look-up pop-up points at a word where the word stood: every layout of the page it points
+// into closes it, and so does every option menu as it opens (their items lay the pages out
+// anew). Opened from the full text, from sentence study and from the subtitles.
+TEST_F(SizingTest, TheLookUpPopUpClosesOnEveryRelayoutAndWhenAnOptionMenuOpens)
+{
+    Form1 &f = startOn(textviews_test::generatedLesson(3), 1);
+    const struct {
+        const char *from;
+        int mode;
+        std::function<void()> open;
+    } openers[] = {
+        {"full text", LearnMode::FullText, [&] { f.AllWordTextLabel_MouseUp(1, tk::RightButton, 0, 0, 0); }},
+        {"sentence study", LearnMode::SentenceStudy, [&] { f.SenWordLabel_Click(1); }},
+        {"subtitles", LearnMode::Media, [&] { f.VideoWordLabel_Click(1); }},
+    };
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } relayouts[] = {
+        {"maximise", [&] { f.MaxCommand_Click(); }},
+        {"restore", [&] { f.NormalCommand_Click(); }},
+        {"a font step up", [&] { f.Command10_Click(); }},
+        {"a font step up by the menu", [&] { f.Form2.BigFont.onClick(); }},
+        {"a font step down", [&] { f.Command11_Click(); }},
+        {"a font step down by the menu", [&] { f.Form2.SmallFont.onClick(); }},
+        {"the full text's Chinese lines off", [&] { f.AllChineseCheckLabel_Click(); }},
+        {"the full text's Chinese lines on", [&] { f.AllChineseCheckLabel_Click(); }},
+        {"the English subtitle", [&] { f.Image12_Click(); }},
+        {"the Chinese subtitle", [&] { f.Image13_Click(); }},
+    };
+    const struct {
+        const char *menu;
+        std::function<void()> open;
+    } menus[] = {
+        {"sentence study's settings", [&] { f.SenModeSetImage_Click(); }},
+        {"the dictation test's settings", [&] { f.WriteSetImage_Click(); }},
+        {"the dictation test's settings label", [&] { f.WriteSetLabel_Click(); }},
+        {"free spelling's settings", [&] { f.PrintSetImage_Click(); }},
+        {"recall's settings", [&] { f.ClickWordSetImage_Click(); }},
+        {"word fill-in's settings", [&] { f.Image3_Click(); }},
+        {"the full text's settings", [&] { f.AllSetImage_Click(); }},
+        {"选项", [&] { f.OptionCommand_Click(); }},
+    };
+    const auto openPopUp = [&](const auto &o) {
+        f.TabImage_Click(o.mode);
+        o.open();
+        ASSERT_TRUE(f.WordPicture.visible());
+    };
+    for (const auto &o : openers) {
+        for (const auto &r : relayouts) {
+            SCOPED_TRACE(testing::Message() << r.what << " after a look-up in the " << o.from);
+            openPopUp(o);
+            r.run();
+            EXPECT_FALSE(f.WordPicture.visible());
+        }
+        for (const auto &m : menus) {
+            SCOPED_TRACE(testing::Message() << "the menu of " << m.menu << " after a look-up in the " << o.from);
+            openPopUp(o);
+            modal().dismissMenu().whileOpen([&] { EXPECT_FALSE(f.WordPicture.visible()); });
+            m.open();
+            EXPECT_EQ(modal().last().kind, harness::ScriptedModalHost::Kind::PopupMenu);
+        }
+    }
+}
+
 } // namespace
