@@ -250,6 +250,8 @@ void Form1::DesignPractice()
     WriteText.move(1275, 2070, 7275, 990);
     WriteText.setBorderStyle(0);
     WriteText.setFont({QStringLiteral("Times New Roman"), 14.25});
+    // The caption "拼写：" stands on the box's first line, where the typed line begins.
+    WriteText.setTextAtTop(true);
     WriteSenEnglishLabel.setContainer(&WriteModePicture);
     WriteSenEnglishLabel.move(1275, 690, 7365, 330);
     WriteSenEnglishLabel.setFont({QStringLiteral("Times New Roman"), 14.25});

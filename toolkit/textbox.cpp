@@ -43,9 +43,9 @@ bool isLineBreak(QChar c)
 Qt::Alignment qtAlignment(int a)
 {
     switch (a) {
-    case TextBox::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextBox::AlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case TextBox::AlignRight: return Qt::AlignRight;
+    case TextBox::AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
     }
 }
 
@@ -95,7 +95,7 @@ void TextBox::applyOptions()
     if (line_) {
         line_->setReadOnly(locked_);
         line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767 * 1024);
-        line_->setAlignment(qtAlignment(alignment_));
+        line_->setAlignment(qtAlignment(alignment_) | (textAtTop_ ? Qt::AlignTop : Qt::AlignVCenter));
         line_->setFrame(borderStyle_ != 0);
     } else if (plain_) {
         plain_->setReadOnly(locked_);
@@ -103,7 +103,7 @@ void TextBox::applyOptions()
         plain_->setTextInteractionFlags(locked_ ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                                 : Qt::TextEditorInteraction);
         QTextOption opt = plain_->document()->defaultTextOption();
-        opt.setAlignment(qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);
+        opt.setAlignment(qtAlignment(alignment_));
         plain_->document()->setDefaultTextOption(opt);
         plain_->setFrameShape(borderStyle_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
         plain_->setHorizontalScrollBarPolicy((scrollBars_ & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -378,6 +378,12 @@ void TextBox::setAlignment(int a)
     applyOptions();
 }
 
+void TextBox::setTextAtTop(bool on)
+{
+    textAtTop_ = on;
+    applyOptions();
+}
+
 void TextBox::setBorderStyle(int s)
 {
     borderStyle_ = s != 0 ? 1 : 0;
@@ -406,6 +412,7 @@ void TextBox::copyPropertiesFrom(const Control &other)
     breaksAsSpaces_ = o->breaksAsSpaces_;
     maxLength_ = o->maxLength_;
     alignment_ = o->alignment_;
+    textAtTop_ = o->textAtTop_;
     borderStyle_ = o->borderStyle_;
     scrollBars_ = o->scrollBars_;
     if (o->multiLine() != multiLine())

@@ -51,6 +51,10 @@ public:
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
     int alignment() const { return alignment_; }
     void setAlignment(int a);
+    // TextAtTop: a one-line box taller than its line draws the line at its top, not centred in
+    // its height; a multi-line box always starts at its top.
+    bool textAtTop() const { return textAtTop_; }
+    void setTextAtTop(bool on);
     // 0 none, 1 fixed single.
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
@@ -82,6 +86,7 @@ private:
     bool breaksAsSpaces_ = false;
     int maxLength_ = 0;
     int alignment_ = AlignLeft;
+    bool textAtTop_ = false;
     int borderStyle_ = 1;
     int scrollBars_ = 0;
 };

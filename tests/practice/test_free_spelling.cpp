@@ -2,6 +2,11 @@
 // switches and hints, the panel's buttons, and the switch between the two kinds of dictation.
 #include "practice_fixture.h"
 
+#include "tests/harness/image_ink.h"
+
+#include <QApplication>
+#include <QImage>
+
 namespace {
 
 using practice_test::F;
@@ -243,6 +248,35 @@ TEST_F(FreeSpellingTest, TheKindSwitchKeepsBothMenusAndTheTabsInStep)
     EXPECT_EQ(g.ModeIndex, LearnMode::FreeSpelling);
     EXPECT_TRUE(g.WriteModePicture.visible());
     EXPECT_FALSE(g.TabImage[4].visible());
+}
+
+// The caption "拼写：" stands on the box's first line: the typed line is drawn there, level with
+// it, not in the middle of the box's height, at every font size.
+TEST_F(FreeSpellingTest, TheTypedLineStandsLevelWithItsCaption)
+{
+    Form1 &f = start();
+    f.show();
+    const tk::Label &caption = f.Label1[Label1Index::SpellingCaption];
+    const auto pixels = [](const tk::Control &c) {
+        return QRectF(c.left() / 15, c.top() / 15, c.width() / 15, c.height() / 15).toAlignedRect();
+    };
+    for (int level : {0, 3, 7}) {
+        SCOPED_TRACE(level);
+        while (f.FontLevel < level)
+            f.Command10_Click();
+        f.WriteText.setText(QStringLiteral("I'm fine"));
+        // Without the blinking caret, which stands as tall as the line.
+        f.Combo1.setFocus();
+        QApplication::processEvents();
+        const QImage panel = f.WriteModePicture.widget()->grab().toImage();
+        const auto [typedTop, typedBottom] = harness::inkRows(panel, pixels(f.WriteText));
+        const auto [captionTop, captionBottom] = harness::inkRows(panel, pixels(caption));
+        ASSERT_GE(typedTop, 0);
+        ASSERT_GE(captionTop, 0);
+        ASSERT_GT(f.WriteText.height(), 2 * caption.height()) << "a box taller than its line";
+        EXPECT_NEAR((typedTop + typedBottom) / 2.0, (captionTop + captionBottom) / 2.0, 4)
+            << "typed " << typedTop << "-" << typedBottom << ", caption " << captionTop << "-" << captionBottom;
+    }
 }
 
 } // namespace

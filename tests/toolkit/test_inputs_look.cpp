@@ -3,6 +3,7 @@
 #include "tests/toolkit/test_inputs_events.h"
 
 #include "artwork/artwork.h"
+#include "tests/harness/image_ink.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
 #include "toolkit/commandbutton.h"
@@ -17,6 +18,7 @@
 #include "toolkit/vscrollbar.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -194,6 +196,45 @@ TEST(InputsLook, PressedAndHoverFacesDifferFromTheNormalOne)
     // A disabled face is grey whatever the back colour.
     EXPECT_EQ(disabled.top.red(), disabled.top.green());
     EXPECT_EQ(disabled.top.green(), disabled.top.blue());
+}
+
+// A one-line box taller than its line centres the line, unless it is to draw it at its top; a
+// multi-line box starts at its top either way.
+TEST(InputsLook, AOneLineBoxDrawsItsLineCentredOrAtItsTop)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(0, 0, 6000, 3000);
+    tk::TextBox centred, atTop, several(true);
+    double top = 0;
+    for (tk::TextBox *box : {&centred, &atTop, &several}) {
+        box->setContainer(&form);
+        box->move(0, top, 6000, 990);
+        box->setBorderStyle(0);
+        box->setFont({QStringLiteral("Times New Roman"), 14.25});
+        box->setText(QStringLiteral("Hello"));
+        top += 1000;
+    }
+    atTop.setTextAtTop(true);
+    several.setTextAtTop(true);
+    form.show();
+    QApplication::processEvents();
+    const int line = QFontMetrics(centred.widget()->font()).height();
+    const auto inkRows = [](const tk::TextBox &box) {
+        const QImage shot = box.widget()->grab().toImage();
+        return harness::inkRows(shot, shot.rect());
+    };
+    const auto [cFirst, cLast] = inkRows(centred);
+    const auto [tFirst, tLast] = inkRows(atTop);
+    const auto [mFirst, mLast] = inkRows(several);
+    const int height = centred.widget()->height();
+    ASSERT_GT(height, 2 * line);
+    ASSERT_GE(cFirst, 0);
+    EXPECT_NEAR((cFirst + cLast) / 2.0, height / 2.0, 3);
+    EXPECT_GE(tFirst, 0);
+    EXPECT_LT(tLast, line + 3);
+    EXPECT_EQ(tFirst, mFirst);
+    EXPECT_EQ(tLast, mLast);
 }
 
 } // namespace
