@@ -49,6 +49,9 @@ void Form1::DesignSizing()
         b->setFont({QStringLiteral("新宋体"), 10.5, true});
         b->setForeColor(kGrey);
         b->setTabStop(false);
+        // A right click, or a press released off the button, leaves the focus on it; the
+        // buttons are not for the keyboard and show no frame for it.
+        b->setFocusFrame(false);
     }
     tk::applyPlaces({
         {&Command10, 8225, 45, 360, 225, "+", "放大字体"},

@@ -87,7 +87,7 @@ void ButtonFace::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawPath(shape);
     }
-    if (hasFocus() && !disabled) {
+    if (hasFocus() && !disabled && owner_->focusFrame_) {
         p.setPen(QPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 150), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
@@ -152,6 +152,12 @@ void CommandButton::setPicture(const QPixmap &p)
     widget_->update();
 }
 
+void CommandButton::setFocusFrame(bool on)
+{
+    focusFrame_ = on;
+    widget_->update();
+}
+
 CommandButton::Face CommandButton::faceFor(State s) const
 {
     const QColor back = toQColor(backColor_);
@@ -207,6 +213,7 @@ void CommandButton::copyPropertiesFrom(const Control &other)
         return;
     setCaption(o->caption_);
     setPicture(o->picture_);
+    setFocusFrame(o->focusFrame_);
 }
 
 } // namespace tk

@@ -29,6 +29,11 @@ public:
     const QPixmap &picture() const { return picture_; }
     void setPicture(const QPixmap &p);
 
+    // FocusFrame: whether the face shows that it has the focus; a button not meant for the
+    // keyboard, which a press still gives the focus, can show none.
+    bool focusFrame() const { return focusFrame_; }
+    void setFocusFrame(bool on);
+
     void copyPropertiesFrom(const Control &other) override;
 
     // The colours the face is drawn with: the back colour shaded for the state.
@@ -52,6 +57,7 @@ private:
     friend class ButtonFace;
     QString caption_;
     QPixmap picture_;
+    bool focusFrame_ = true;
 };
 
 } // namespace tk

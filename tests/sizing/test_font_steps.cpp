@@ -2,7 +2,11 @@
 // the sizes they give every text, and the views laid out anew at their tops.
 #include "sizing_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -194,6 +198,59 @@ TEST_F(SizingTest, LayoutsAndFontStepsWriteNoFile)
     clock().advance(1000);
     EXPECT_EQ(bytes(kLesson), lesson);
     EXPECT_EQ(bytes("SETTING/Set.dat"), settings);
+}
+
+// A press on a font button gives it the focus; a click's step hands it on, but a right click or
+// a press released off the button leaves it there. No use of either button shows a frame for it.
+TEST_F(SizingTest, AUsedFontButtonShowsNoFocusFrame)
+{
+    Form1 &f = startOn(textviews_test::generatedLesson(3), LearnMode::Media);
+    f.show();
+    f.Command10_Click();
+    QApplication::processEvents();
+    // Through the window, as the window system delivers the mouse.
+    const auto mouse = [](tk::CommandButton &b, QEvent::Type type, Qt::MouseButton button, QPointF at) {
+        QWidget *window = b.widget()->window();
+        const QPointF inWindow = b.widget()->mapTo(window, at);
+        QMouseEvent e(type, inWindow, window->mapToGlobal(inWindow), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &e);
+    };
+    const struct {
+        const char *use;
+        Qt::MouseButton button;
+        bool releasedOff;
+    } uses[] = {
+        {"a click", Qt::LeftButton, false},
+        {"a right click", Qt::RightButton, false},
+        {"a press released off it", Qt::LeftButton, true},
+    };
+    const auto faces = [&] {
+        return std::pair(f.Command10.widget()->grab().toImage(), f.Command11.widget()->grab().toImage());
+    };
+    for (tk::CommandButton *b : {&f.Command10, &f.Command11}) {
+        for (const auto &u : uses) {
+            SCOPED_TRACE(testing::Message() << u.use << " on " << b->caption().toStdString());
+            ASSERT_TRUE(f.Command10.enabled() && f.Command11.enabled());
+            const QPointF centre = QRectF(b->widget()->rect()).center();
+            mouse(*b, QEvent::MouseButtonPress, u.button, centre);
+            mouse(*b, QEvent::MouseButtonRelease, u.button, u.releasedOff ? centre + QPointF(0, 200) : centre);
+            QApplication::processEvents();
+            if (u.button == Qt::RightButton) {
+                EXPECT_TRUE(b->hasFocus());
+            }
+            const auto used = faces();
+            f.Combo1.setFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(f.Command10.hasFocus() || f.Command11.hasFocus());
+            EXPECT_TRUE(faces() == used);
+            // Back to level 1, where both buttons can be used.
+            while (f.FontLevel > 1)
+                f.Command11_Click();
+            if (f.FontLevel < 1)
+                f.Command10_Click();
+        }
+    }
 }
 
 } // namespace

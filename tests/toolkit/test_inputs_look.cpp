@@ -237,4 +237,38 @@ TEST(InputsLook, AOneLineBoxDrawsItsLineCentredOrAtItsTop)
     EXPECT_EQ(tLast, mLast);
 }
 
+// A button without its focus frame looks the same focused and not.
+TEST(InputsLook, AFocusedButtonShowsItsFrameUnlessItHasNone)
+{
+    tk::Form form;
+    form.setBorderStyle(0);
+    form.move(0, 0, 3000, 1500);
+    tk::CommandButton framed, frameless;
+    frameless.setFocusFrame(false);
+    double left = 0;
+    for (tk::CommandButton *b : {&framed, &frameless}) {
+        b->setContainer(&form);
+        b->move(left, 0, 1200, 375);
+        b->setCaption(QStringLiteral("+"));
+        left += 1500;
+    }
+    tk::TextBox elsewhere;
+    elsewhere.setContainer(&form);
+    elsewhere.move(0, 600, 1200, 375);
+    form.show();
+    QApplication::processEvents();
+    for (tk::CommandButton *b : {&framed, &frameless}) {
+        SCOPED_TRACE(b->focusFrame() ? "framed" : "frameless");
+        ASSERT_TRUE(elsewhere.setFocus());
+        QApplication::processEvents();
+        ASSERT_FALSE(b->hasFocus());
+        const QImage unfocused = b->widget()->grab().toImage();
+        ASSERT_TRUE(b->setFocus());
+        QApplication::processEvents();
+        ASSERT_TRUE(b->hasFocus());
+        const QImage focused = b->widget()->grab().toImage();
+        EXPECT_EQ(focused == unfocused, !b->focusFrame());
+    }
+}
+
 } // namespace
