@@ -177,7 +177,7 @@ void Form1::DesignPractice()
     WriteWordText.setScrollBars(0);
     // Learners press Enter to check a word, as free spelling asks them to: it submits like a
     // space, and no line break can push the word out of the one-line box.
-    WriteWordText.setLineBreaksAsSpaces(true);
+    WriteWordText.setLineBreaks(tk::TextBox::LineBreaks::AsSpaces);
     WriteWordText.setFontSize(18);
     WriteWordText.move(450, 675, 1170, 480);
     WriteWordText.setVisible(false);
@@ -458,6 +458,9 @@ void Form1::DesignWordFillIn()
     CurrentWordWriteText.setBorderStyle(0);
     CurrentWordWriteText.setBackColor(kWhite);
     CurrentWordWriteText.setFontSize(18);
+    // One word goes in: a line break would hide what follows it under the box's edge and could
+    // never match (Enter is refused where it is typed; one pasted goes).
+    CurrentWordWriteText.setLineBreaks(tk::TextBox::LineBreaks::Removed);
     CurrentWordWriteText.setVisible(false);
     CurrentWordWriteText.events().change = tk::handler(this, &Form1::CurrentWordWriteText_Change);
     CurrentWordWriteText.events().keyPress = tk::handler(this, &Form1::CurrentWordWriteText_KeyPress);

@@ -297,6 +297,12 @@ void Form1::CurrentWordWriteText_Change()
 
 void Form1::CurrentWordWriteText_KeyPress(int &KeyAscii)
 {
+    // Enter checks nothing here (the check runs at every change), and over a selection it must
+    // not empty the box as a typed letter does.
+    if (KeyAscii == 13 || KeyAscii == 10) {
+        KeyAscii = 0;
+        return;
+    }
     if (KeyAscii == ' ' && Picture7.visible()) {
         KeyAscii = 0;
         if (Command1.enabled())

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
+
 #include <algorithm>
 #include <climits>
 
@@ -166,7 +167,7 @@ void TextBox::textChangedInWidget()
 {
     if (settingText_ > 0)
         return;
-    spaceOutLineBreaks();
+    mendLineBreaks();
     if (plain_ && maxLength_ > 0) {
         // What the learner typed past the limit is taken back, just before the caret.
         const int excess = plain_->toPlainText().size() - maxLength_;
@@ -187,20 +188,22 @@ void TextBox::textChangedInWidget()
     raiseChange();
 }
 
-void TextBox::spaceOutLineBreaks()
+void TextBox::mendLineBreaks()
 {
-    if (!breaksAsSpaces_)
+    if (lineBreaks_ == LineBreaks::Kept)
         return;
+    const QString mend = lineBreaks_ == LineBreaks::AsSpaces ? QStringLiteral(" ") : QString();
     ++settingText_;
     if (plain_) {
-        // The raw text lines up with the document's positions; one character for another keeps
-        // the caret and the selection where they were. The spaces join the edit that brought
+        // The raw text lines up with the document's positions. Mended from the end backwards,
+        // each break's position still holds when it is reached; the caret and the selection are
+        // cursors of the document and move with the edits. The mends join the edit that brought
         // the breaks, so one undo takes back both.
         const QString raw = plain_->document()->toRawText();
         const QTextCursor caret = plain_->textCursor();
         QTextCursor edit(plain_->document());
         bool editing = false;
-        for (int i = 0; i < raw.size(); ++i) {
+        for (int i = static_cast<int>(raw.size()) - 1; i >= 0; --i) {
             if (!isLineBreak(raw.at(i)))
                 continue;
             if (!editing) {
@@ -209,7 +212,7 @@ void TextBox::spaceOutLineBreaks()
             }
             edit.setPosition(i);
             edit.setPosition(i + 1, QTextCursor::KeepAnchor);
-            edit.insertText(QStringLiteral(" "));
+            edit.insertText(mend);
         }
         if (editing) {
             edit.endEditBlock();
@@ -219,31 +222,43 @@ void TextBox::spaceOutLineBreaks()
             plain_->setTextCursor(restored);
         }
     } else if (line_) {
-        QString t = line_->text();
-        bool any = false;
-        for (QChar &c : t) {
-            if (isLineBreak(c)) {
-                c = u' ';
-                any = true;
-            }
-        }
-        if (any) {
+        const QString was = line_->text();
+        // Where the caret and the selection stand, counted in the mended text.
+        const auto mendedPos = [&](int p) {
+            if (!mend.isEmpty())
+                return p;
+            int removed = 0;
+            for (int i = 0; i < p && i < was.size(); ++i)
+                removed += isLineBreak(was.at(i)) ? 1 : 0;
+            return p - removed;
+        };
+        QString t;
+        t.reserve(was.size());
+        for (const QChar c : was)
+            t += isLineBreak(c) ? mend : QString(c);
+        if (t != was) {
             const int start = line_->selectionStart();
             const int length = line_->selectionLength();
             const int caret = line_->cursorPosition();
             line_->setText(t);
-            if (length > 0)
-                line_->setSelection(start == caret ? start + length : start, start == caret ? -length : length);
-            else
-                line_->setCursorPosition(caret);
+            if (length > 0) {
+                const int from = mendedPos(start);
+                const int to = mendedPos(start + length);
+                if (start == caret)
+                    line_->setSelection(to, from - to);
+                else
+                    line_->setSelection(from, to - from);
+            } else {
+                line_->setCursorPosition(mendedPos(caret));
+            }
         }
     }
     --settingText_;
 }
 
-void TextBox::setLineBreaksAsSpaces(bool on)
+void TextBox::setLineBreaks(LineBreaks rule)
 {
-    breaksAsSpaces_ = on;
+    lineBreaks_ = rule;
     textChangedInWidget();
 }
 
@@ -409,7 +424,7 @@ void TextBox::copyPropertiesFrom(const Control &other)
     if (!o)
         return;
     locked_ = o->locked_;
-    breaksAsSpaces_ = o->breaksAsSpaces_;
+    lineBreaks_ = o->lineBreaks_;
     maxLength_ = o->maxLength_;
     alignment_ = o->alignment_;
     textAtTop_ = o->textAtTop_;

@@ -42,11 +42,13 @@ public:
 
     bool multiLine() const { return plain_ != nullptr; }
     void setMultiLine(bool on);
-    // Every line break that comes into the box, typed (Enter, Shift+Enter), pasted, dropped or
-    // set by code, becomes one space in its place (a pasted CR LF one space too), before Change
-    // is raised: the box then never holds a line break, and its text keeps its length.
-    bool lineBreaksAsSpaces() const { return breaksAsSpaces_; }
-    void setLineBreaksAsSpaces(bool on);
+    // What becomes of a line break that comes into the box, typed (Enter, Shift+Enter), pasted,
+    // dropped or set by code, before Change is raised: kept; one space in its place (a pasted
+    // CR LF one space too), so the text keeps its length; or taken out. Either way but the
+    // first the box never holds a line break.
+    enum class LineBreaks { Kept, AsSpaces, Removed };
+    LineBreaks lineBreaks() const { return lineBreaks_; }
+    void setLineBreaks(LineBreaks rule);
 
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
     int alignment() const { return alignment_; }
@@ -72,7 +74,7 @@ private:
     void buildWidget(bool multiLine, const QString &text);
     void applyOptions();
     void textChangedInWidget();
-    void spaceOutLineBreaks();
+    void mendLineBreaks();
     QString widgetText() const;
     int fromWidgetPos(int p) const;
     int toWidgetPos(int p) const;
@@ -83,7 +85,7 @@ private:
     QString lastText_;
     int settingText_ = 0;
     bool locked_ = false;
-    bool breaksAsSpaces_ = false;
+    LineBreaks lineBreaks_ = LineBreaks::Kept;
     int maxLength_ = 0;
     int alignment_ = AlignLeft;
     bool textAtTop_ = false;

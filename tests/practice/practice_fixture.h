@@ -9,8 +9,11 @@
 #include "media/fakes.h"
 #include "toolkit/keys.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStringList>
+#include <QWindow>
 
 namespace practice_test {
 
@@ -99,6 +102,17 @@ protected:
     {
         ASSERT_TRUE(f.WriteWordText.visible()) << "typing into a hidden box";
         type(f.WriteWordText, text);
+    }
+
+    // A key as the keyboard delivers it, through the shown window to the box that has the focus.
+    void keyThroughWindow(Form1 &f, int code, const QString &text, Qt::KeyboardModifiers mods = {})
+    {
+        QWindow *win = f.widget()->windowHandle();
+        ASSERT_NE(win, nullptr) << "the window is not shown";
+        QKeyEvent down(QEvent::KeyPress, code, mods, text);
+        QApplication::sendEvent(win, &down);
+        QKeyEvent up(QEvent::KeyRelease, code, mods, text);
+        QApplication::sendEvent(win, &up);
     }
 
     void press(Form1 &f, int key)

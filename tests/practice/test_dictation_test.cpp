@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QWindow>
 
 namespace {
 
@@ -228,13 +226,8 @@ TEST_F(DictationTest, EnterAfterEveryWordDictatesAWholeLessonAtFullMarks)
     f.widget()->activateWindow();
     QApplication::processEvents();
     ASSERT_TRUE(f.WriteWordText.setFocus());
-    QWindow *win = f.widget()->windowHandle();
-    ASSERT_NE(win, nullptr);
     const auto key = [&](int code, const QString &text, Qt::KeyboardModifiers mods = {}) {
-        QKeyEvent down(QEvent::KeyPress, code, mods, text);
-        QCoreApplication::sendEvent(win, &down);
-        QKeyEvent up(QEvent::KeyRelease, code, mods, text);
-        QCoreApplication::sendEvent(win, &up);
+        keyThroughWindow(f, code, text, mods);
     };
     const auto typeWord = [&](const QString &word) {
         for (const QChar c : word)

@@ -1,10 +1,12 @@
 // Word fill-in: the blank of each sentence, the counter and the buttons along the lesson's key
 // words, the steps across sentences (the recording paused at the new sentence, nothing heard),
 // the typing check with both spellings and the cut, the space after a success, 填写, the cue
-// options and keys, and a lesson without key words.
+// options and keys, Enter in the box, and a lesson without key words.
 #include "core/lesson_format.h"
 #include "practice_fixture.h"
 #include "toolkit/keys.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -298,6 +300,36 @@ TEST_F(FillInTest, EitherSpellingInAnyCaseIsRightAndTheBoxTakesNoMoreThanTheWord
     EXPECT_TRUE(f.Picture7.visible());
     // The box grows with the text, never narrower than the word's label.
     EXPECT_GE(f.CurrentWordWriteText.width(), f.Label1[Label1Index::WordBoxProbe].width());
+}
+
+TEST_F(FillInTest, EnterInTheBoxPutsNoLineBreakIntoTheWordTypedOrPasted)
+{
+    Form1 &f = startFillIn(keyWordLesson(), 3);
+    ASSERT_TRUE(blankAt(f, 3)); // "men"
+    f.show();
+    f.widget()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.CurrentWordWriteText.setFocus());
+    const auto key = [&](int code, const QString &text, Qt::KeyboardModifiers mods = {}) {
+        keyThroughWindow(f, code, text, mods);
+    };
+    // Enter in the middle of the word, and over a selection: nothing goes in, nothing goes.
+    key('M', QStringLiteral("m"));
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    key(Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+    key('E', QStringLiteral("e"));
+    f.CurrentWordWriteText.setSelStart(0);
+    f.CurrentWordWriteText.setSelLength(1);
+    key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("me"));
+    f.CurrentWordWriteText.setSelStart(2);
+    key('N', QStringLiteral("n"));
+    EXPECT_TRUE(f.Picture7.visible());
+    // A pasted word brings no break along.
+    press(f, tk::vk::Back);
+    f.CurrentWordWriteText.setSelText(QStringLiteral("m\r\nen"));
+    EXPECT_EQ(f.CurrentWordWriteText.text(), QStringLiteral("men"));
+    EXPECT_TRUE(f.Picture7.visible());
 }
 
 TEST_F(FillInTest, ASpaceAfterTheSuccessGoesToTheNextKeyWordAndAtTheLastOnlyEmptiesTheBox)

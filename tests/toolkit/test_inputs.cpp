@@ -353,7 +353,7 @@ TEST_F(Inputs, SelectionsCountUtf16UnitsAndLineBreaksAsTwo)
 
 TEST_F(Inputs, ABoxThatTakesLineBreaksAsSpacesNeverHoldsOne)
 {
-    memo.setLineBreaksAsSpaces(true);
+    memo.setLineBreaks(tk::TextBox::LineBreaks::AsSpaces);
     QStringList seen;
     memo.events().change = [&](int) { seen << memo.text(); };
     // The widget's own text, where a block boundary or a line separator would stand.
@@ -396,9 +396,42 @@ TEST_F(Inputs, ABoxThatTakesLineBreaksAsSpacesNeverHoldsOne)
     for (const QString &t : seen)
         EXPECT_FALSE(t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) << t.toStdString();
     // A one-line box takes the option alike.
-    text.setLineBreaksAsSpaces(true);
+    text.setLineBreaks(tk::TextBox::LineBreaks::AsSpaces);
     text.setText(QStringLiteral("a\nb"));
     EXPECT_EQ(text.text(), QStringLiteral("a b"));
+}
+
+TEST_F(Inputs, ABoxThatRemovesLineBreaksKeepsTheCaretAmongTheLettersAroundThem)
+{
+    auto *plain = static_cast<QPlainTextEdit *>(memo.widget());
+    for (tk::TextBox *box : {&memo, &text}) {
+        SCOPED_TRACE(box == &memo ? "multi-line" : "one line");
+        box->setLineBreaks(tk::TextBox::LineBreaks::Removed);
+        box->setText(QString());
+        QStringList seen;
+        box->events().change = [&](int) { seen << box->text(); };
+        // Enter typed in the middle of a word leaves the caret where it was typed.
+        inputs::type(box->widget(), QStringLiteral("wrd"));
+        box->setSelStart(1);
+        if (box == &memo)
+            inputs::key(box->widget(), Qt::Key_Return, QStringLiteral("\r"));
+        else
+            box->setSelText(QStringLiteral("\n"));
+        inputs::type(box->widget(), QStringLiteral("o"));
+        EXPECT_EQ(box->text(), QStringLiteral("word"));
+        EXPECT_EQ(box->selStart(), 2);
+        // Breaks pasted or set by code go, the caret after what was put in.
+        box->setText(QStringLiteral("a\r\nb\u2029c\rd"));
+        EXPECT_EQ(box->text(), QStringLiteral("abcd"));
+        box->setSelStart(2);
+        box->setSelText(QStringLiteral("x\ny"));
+        EXPECT_EQ(box->text(), QStringLiteral("abxycd"));
+        EXPECT_EQ(box->selStart(), 4);
+        for (const QString &t : seen)
+            EXPECT_FALSE(t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) << t.toStdString();
+        box->events().change = {};
+    }
+    EXPECT_EQ(plain->document()->toRawText(), memo.text());
 }
 
 TEST_F(Inputs, LockedBoxKeepsItsTextFromTheLearnerButNotFromCode)
