@@ -344,6 +344,10 @@ private:
     void readIfStudying();
     // Starts a reading of the current sentence from its start.
     void startReading();
+    // 暂停 in the pause after a reading holds the loop there; 继续 then waits only what was
+    // left of the pause. resumeHeldPause says whether there was a held pause to resume.
+    void holdPause();
+    bool resumeHeldPause();
     // The rate items' check marks, and the default engine's rate at once.
     void setPlayRate(bool normal);
     // The poll's next tick: every 30 ms, or at the sentence's end when that comes sooner.
@@ -374,6 +378,7 @@ private:
 
     bool VoiceWasPlaying = false; // the recording was heard playing since the last play
     bool LoopHeld = false;        // 暂停 came during the pause after a reading: the loop waits
+    qint64 HeldPauseMs = 0;       // what was left of that pause
     int ShownUnderline = 0;       // the page sentence whose underline shows, 0 for none
     std::unique_ptr<media::SoundPlayer> InterfaceSound;
     bool Loading = false;

@@ -94,16 +94,10 @@ void Form1::Command7_Click()
         VoicePause();
         // The reading holds where it is: in its sentence, or in the pause after one.
         Timer1.setEnabled(false);
-        if (Timer2.enabled()) {
-            Timer2.setEnabled(false);
-            LoopHeld = true;
-        }
+        holdPause();
     } else {
         Command7.setCaption(kPause);
-        if (LoopHeld) {
-            LoopHeld = false;
-            Timer2.setEnabled(true);
-        } else {
+        if (!resumeHeldPause()) {
             Timer1.setInterval(30);
             Timer1.setEnabled(true);
             VoicePlay();

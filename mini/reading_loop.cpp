@@ -111,24 +111,36 @@ void Form1::ar10_click()
         AR10.setCaption(QStringLiteral("继续"));
         Timer1.setEnabled(false);
         VoicePause();
-        // Paused between two readings, the loop waits there until 继续.
-        if (Timer2.enabled()) {
-            Timer2.setEnabled(false);
-            LoopHeld = true;
-        }
+        holdPause();
         return;
     }
     AR10.setCaption(QStringLiteral("暂停"));
-    if (LoopHeld) {
-        // The wait goes on where it was held: the reading before it has been counted already.
-        LoopHeld = false;
-        Timer2.setEnabled(true);
+    // The reading before a held pause has been counted already.
+    if (resumeHeldPause())
         return;
-    }
     Timer1.setInterval(kPollMs);
     Timer1.setEnabled(true);
     Timer2.setEnabled(false);
     VoicePlay();
+}
+
+void Form1::holdPause()
+{
+    if (!Timer2.enabled())
+        return;
+    HeldPauseMs = Timer2.remainingMs().value_or(Timer2.interval());
+    Timer2.setEnabled(false);
+    LoopHeld = true;
+}
+
+bool Form1::resumeHeldPause()
+{
+    if (!LoopHeld)
+        return false;
+    LoopHeld = false;
+    // A pause shortened meanwhile in the settings bounds what is left of it.
+    Timer2.resumeAfter(HeldPauseMs);
+    return true;
 }
 
 // Under the backup engine the two items only move their marks.

@@ -58,6 +58,7 @@ void Form1::PauseReadCommand_Click()
         PausedReading = ReadTimer.enabled() ? PausedRead::Reading
                         : Timer5.enabled()  ? PausedRead::Waiting
                                             : PausedRead::Nothing;
+        PausedWaitLeftMs = Timer5.remainingMs().value_or(Timer5.interval());
         ReadTimer.setEnabled(false);
         Timer5.setEnabled(false);
         VoicePause();
@@ -69,7 +70,8 @@ void Form1::PauseReadCommand_Click()
             ReadTimer.setEnabled(true);
             break;
         case PausedRead::Waiting:
-            Timer5.setEnabled(true);
+            // Only what was left of the interval: the wait before the pause counts.
+            Timer5.resumeAfter(PausedWaitLeftMs);
             break;
         case PausedRead::Nothing:
             // A mode change stopped the reading's timers: the current sentence is read again

@@ -105,4 +105,5 @@ struct TextViewsState {
     // What a pause of the reading interrupted, so that resuming carries on with exactly that.
     enum class PausedRead { Nothing, Reading, Waiting };
     PausedRead PausedReading = PausedRead::Nothing;
+    qint64 PausedWaitLeftMs = 0; // what was left of the interval a pause held
 };

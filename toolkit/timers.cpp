@@ -41,7 +41,20 @@ void Timer::setEnabled(bool e)
     rearm();
 }
 
-void Timer::rearm()
+std::optional<qint64> Timer::remainingMs() const
+{
+    if (!scheduler_)
+        return std::nullopt;
+    return scheduler_->msToNextTick(*this);
+}
+
+void Timer::resumeAfter(qint64 firstMs)
+{
+    enabled_ = true;
+    rearm(static_cast<int>(std::clamp<qint64>(firstMs, 0, interval_)));
+}
+
+void Timer::rearm(std::optional<int> firstMs)
 {
     if (scheduler_) {
         Scheduler *s = scheduler_;
@@ -50,7 +63,7 @@ void Timer::rearm()
     }
     if (enabled_ && interval_ > 0) {
         scheduler_ = &scheduler();
-        scheduler_->arm(*this, interval_);
+        scheduler_->arm(*this, firstMs.value_or(interval_), interval_);
     }
 }
 
@@ -79,11 +92,11 @@ Scheduler::~Scheduler()
         t->detachedFromScheduler();
 }
 
-void Scheduler::arm(Timer &t, int intervalMs)
+void Scheduler::arm(Timer &t, int firstMs, int intervalMs)
 {
     if (std::find(armed_.begin(), armed_.end(), &t) == armed_.end())
         armed_.push_back(&t);
-    startTicks(t, intervalMs);
+    startTicks(t, firstMs, intervalMs);
 }
 
 void Scheduler::disarm(Timer &t)
@@ -110,16 +123,31 @@ qint64 RealScheduler::nowMs() const
     return clock_.elapsed();
 }
 
-void RealScheduler::startTicks(Timer &t, int intervalMs)
+// The later ticks take the Timer's own Interval, which is the interval given here.
+void RealScheduler::startTicks(Timer &t, int firstMs, int)
 {
     QTimer *&q = timers_[&t];
     if (!q) {
         q = new QTimer;
         q->setTimerType(Qt::PreciseTimer);
         Timer *target = &t;
-        QObject::connect(q, &QTimer::timeout, q, [target] { deliver(*target); });
+        QTimer *source = q;
+        QObject::connect(q, &QTimer::timeout, q, [target, source] {
+            // After a shortened first period the ticks go on at the timer's own interval.
+            if (source->interval() != target->interval())
+                source->start(target->interval());
+            deliver(*target);
+        });
     }
-    q->start(intervalMs);
+    q->start(firstMs);
+}
+
+std::optional<qint64> RealScheduler::msToNextTick(const Timer &t) const
+{
+    const auto it = timers_.find(&t);
+    if (it == timers_.end() || !it->second->isActive())
+        return std::nullopt;
+    return std::max(it->second->remainingTime(), 0);
 }
 
 void RealScheduler::stopTicks(Timer &t)
@@ -140,15 +168,23 @@ void RealScheduler::stopTicks(Timer &t)
 
 VirtualScheduler::~VirtualScheduler() = default;
 
-void VirtualScheduler::startTicks(Timer &t, int intervalMs)
+void VirtualScheduler::startTicks(Timer &t, int firstMs, int intervalMs)
 {
     for (Entry &e : entries_) {
         if (e.timer == &t) {
-            e = Entry{&t, now_ + intervalMs, intervalMs, nextOrder_++};
+            e = Entry{&t, now_ + firstMs, intervalMs, nextOrder_++};
             return;
         }
     }
-    entries_.push_back(Entry{&t, now_ + intervalMs, intervalMs, nextOrder_++});
+    entries_.push_back(Entry{&t, now_ + firstMs, intervalMs, nextOrder_++});
+}
+
+std::optional<qint64> VirtualScheduler::msToNextTick(const Timer &t) const
+{
+    for (const Entry &e : entries_)
+        if (e.timer == &t)
+            return std::max<qint64>(e.due - now_, 0);
+    return std::nullopt;
 }
 
 void VirtualScheduler::stopTicks(Timer &t)

@@ -58,6 +58,12 @@ public:
 
     // Whether ticks are coming: enabled, Interval above 0 and armed on a scheduler.
     bool isRunning() const { return scheduler_ != nullptr; }
+    // The time left before the next tick while ticks are coming.
+    std::optional<qint64> remainingMs() const;
+    // Enables the timer (afresh, like a disabled one) with its first tick firstMs from now,
+    // clamped to 0..Interval, and the later ones every Interval: a wait held part-way through
+    // goes on for what was left of it.
+    void resumeAfter(qint64 firstMs);
     // True while the Timer handler runs.
     bool isInHandler() const { return inHandler_; }
 
@@ -67,7 +73,7 @@ public:
 
 private:
     friend class Scheduler;
-    void rearm();
+    void rearm(std::optional<int> firstMs = std::nullopt);
     void tick();
     void detachedFromScheduler() { scheduler_ = nullptr; }
 
@@ -93,15 +99,16 @@ public:
     virtual qint64 nowMs() const = 0;
 
 protected:
-    // Start t's period afresh: the first tick comes intervalMs from now, then every intervalMs.
-    virtual void startTicks(Timer &t, int intervalMs) = 0;
+    // Start t's ticks afresh: the first comes firstMs from now, then one every intervalMs.
+    virtual void startTicks(Timer &t, int firstMs, int intervalMs) = 0;
     virtual void stopTicks(Timer &t) = 0;
+    virtual std::optional<qint64> msToNextTick(const Timer &t) const = 0;
     // Raise t's Timer event (for the implementations).
     static void deliver(Timer &t) { t.tick(); }
 
 private:
     friend class Timer;
-    void arm(Timer &t, int intervalMs);
+    void arm(Timer &t, int firstMs, int intervalMs);
     void disarm(Timer &t);
     std::vector<Timer *> armed_;
 };
@@ -114,12 +121,13 @@ public:
     qint64 nowMs() const override;
 
 protected:
-    void startTicks(Timer &t, int intervalMs) override;
+    void startTicks(Timer &t, int firstMs, int intervalMs) override;
     void stopTicks(Timer &t) override;
+    std::optional<qint64> msToNextTick(const Timer &t) const override;
 
 private:
     QElapsedTimer clock_;
-    std::map<Timer *, QTimer *> timers_;
+    std::map<Timer *, QTimer *, std::less<>> timers_;
 };
 
 // The tests' scheduler. Time stands still until advance(): then every tick that falls due up to
@@ -152,8 +160,9 @@ public:
     void removeAdvanceListener(int id);
 
 protected:
-    void startTicks(Timer &t, int intervalMs) override;
+    void startTicks(Timer &t, int firstMs, int intervalMs) override;
     void stopTicks(Timer &t) override;
+    std::optional<qint64> msToNextTick(const Timer &t) const override;
 
 private:
     struct Entry {

@@ -92,13 +92,18 @@ TEST_P(EachEngineFullText, PauseHoldsTheReadingInItsSentenceAndInThePauseAfterIt
     ASSERT_GE(t.events.size(), 2);
     EXPECT_EQ(t.events.mid(0, 2), QStringList({S("play 1.1 from 0.8 @5000"), S("stop at 1.5 @5700")}));
 
-    // Paused in the pause: nothing follows until it is continued, then the rest of it.
+    // Paused 800 ms into the pause: nothing follows until it is continued, then only the
+    // 1210 ms left of it.
     f.Command7_Click();
     t.run(10000);
     EXPECT_EQ(t.events.size(), 2);
     f.Command7_Click();
-    t.run(2100);
-    EXPECT_EQ(t.events.mid(2), QStringList({S("play 1.1 from 2 @18510")}));
+    clock().advance(1209);
+    t.look();
+    EXPECT_EQ(t.events.size(), 2);
+    clock().advance(1);
+    t.look();
+    EXPECT_EQ(t.events.mid(2), QStringList({S("play 1.1 from 2 @17710")}));
     EXPECT_EQ(underlined(f), 2);
 }
 

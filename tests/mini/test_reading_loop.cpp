@@ -101,12 +101,15 @@ TEST_P(EachEngine, TheLoopsStatesAndTheCommandsBetweenThem)
     EXPECT_EQ(f.Label3.caption(), S("1"));
     EXPECT_EQ(f.CurrentReadCount, 1);
 
-    // 继续 resumes the pause, which then ends in the repeat step: the second reading.
+    // 继续 resumes the pause for what was left of it (2010 ms less the 500 ms waited), which
+    // then ends in the repeat step: the second reading.
     f.ar10_click();
     EXPECT_EQ(f.AR10.caption(), S("暂停"));
     EXPECT_EQ(stateOf(f), LoopState::Pause);
     EXPECT_FALSE(playing(f));
-    clock().advance(2010);
+    clock().advance(1509);
+    EXPECT_EQ(stateOf(f), LoopState::Pause);
+    clock().advance(1);
     EXPECT_EQ(stateOf(f), LoopState::Reading);
     EXPECT_TRUE(playing(f));
     EXPECT_EQ(f.CurrentReadCount, 1);

@@ -253,14 +253,17 @@ TEST_P(EachEngine, StopStopsForGoodAndPauseResumesWhatWasUnderWay)
     EXPECT_EQ(f.PauseReadCommand.caption(), QStringLiteral("暂停朗读"));
     t.run(600);
 
-    // Paused while waiting for the repeat: nothing plays until it is resumed, then the wait runs.
+    // Paused 599 ms into the wait for the repeat: nothing plays until it is resumed, then only
+    // the 1401 ms left of the wait.
     t.run(500);
     f.PauseReadCommand_Click();
     t.run(5000);
     f.PauseReadCommand_Click();
-    t.run(2100);
+    t.run(1400);
+    EXPECT_EQ(t.events.size(), 4);
+    t.run(200);
     EXPECT_EQ(t.events, QStringList({"play 1 from 0.5 @0", "stop at 1 @500", "play 1 from 1 @5500",
-                                     "stop at 1.501 @6001", "play 1 from 0.5 @13600"}));
+                                     "stop at 1.501 @6001", "play 1 from 0.5 @13001"}));
 
     // Stop in the middle of a reading: nothing is heard again, whatever time passes.
     t.events.clear();
@@ -270,7 +273,7 @@ TEST_P(EachEngine, StopStopsForGoodAndPauseResumesWhatWasUnderWay)
     EXPECT_FALSE(f.PauseReadCommand.enabled());
     EXPECT_EQ(f.SenIndex, 1);
     t.run(20000);
-    EXPECT_EQ(t.events, QStringList({"stop at 0.6 @13700"}));
+    EXPECT_EQ(t.events, QStringList({"stop at 0.699 @13200"}));
 
     // The same when it is stopped while waiting for the repeat.
     f.AllReadCommand_Click();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -104,6 +106,42 @@ TEST_F(VirtualTimers, EnableIntervalAndRefusalRules)
     EXPECT_TRUE(t.setInterval(5));
     clock().advance(100);
     EXPECT_EQ(log.size(), 5);
+}
+
+// A wait held part-way through and taken up again: only what was left of it passes before the
+// tick, and the ticks after it keep the timer's own interval.
+TEST_F(VirtualTimers, AHeldPeriodResumesWithWhatWasLeft)
+{
+    tk::Timer t(1000);
+    logTicks(t, "T");
+    EXPECT_EQ(t.remainingMs(), std::nullopt);
+    t.setEnabled(true);
+    clock().advance(300);
+    EXPECT_EQ(t.remainingMs(), 700);
+    t.setEnabled(false);
+    EXPECT_EQ(t.remainingMs(), std::nullopt);
+    clock().advance(9000);
+    t.resumeAfter(700);
+    EXPECT_EQ(t.remainingMs(), 700);
+    clock().advance(699);
+    EXPECT_TRUE(log.isEmpty());
+    clock().advance(1);
+    clock().advance(1000);
+    EXPECT_EQ(log, QStringList({"T@10000", "T@11000"}));
+
+    // What is left is bounded by the period: never longer, never before now.
+    t.resumeAfter(5000);
+    EXPECT_EQ(t.remainingMs(), 1000);
+    t.resumeAfter(-20);
+    clock().advance(0);
+    EXPECT_EQ(log.last(), "T@11000");
+    EXPECT_EQ(log.size(), 3);
+    EXPECT_EQ(t.remainingMs(), 1000);
+
+    // With Interval 0 the timer is off, resumed or not.
+    t.setInterval(0);
+    t.resumeAfter(10);
+    EXPECT_FALSE(t.isRunning());
 }
 
 // The reading loop's shape: a 10 ms poll that, at the sentence end, disables itself and arms a
@@ -289,6 +327,30 @@ protected:
     std::unique_ptr<tk::Timer> closer;
     std::unique_ptr<QTimer> watchdog;
 };
+
+// On QTimer a shortened first period must not become the period: after the first tick the
+// next one is a whole interval away.
+TEST_F(RealModalLoops, AResumedQTimerGoesBackToItsIntervalAfterTheFirstTick)
+{
+    tk::Timer t(tk::Timer::kMaxInterval);
+    int ticks = 0;
+    std::optional<qint64> leftAfterTick;
+    t.onTimer = [&] {
+        ++ticks;
+        leftAfterTick = t.remainingMs();
+    };
+    t.setEnabled(true);
+    ASSERT_TRUE(t.remainingMs().has_value());
+    EXPECT_GT(*t.remainingMs(), 30000);
+    t.resumeAfter(1);
+    QElapsedTimer waited;
+    waited.start();
+    while (ticks == 0 && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(ticks, 1);
+    ASSERT_TRUE(leftAfterTick.has_value());
+    EXPECT_GT(*leftAfterTick, 30000);
+}
 
 TEST_F(RealModalLoops, QTimerTicksWhileAMessageBoxIsOpen)
 {
