@@ -104,6 +104,12 @@ public:
     // ---- the playback layer (playback.cpp) ---------------------------------------------------
     void VoiceSet();
     void VoiceOpen();
+    // Opens file in the engine in use, at the rate the speed menu shows.
+    void openRecording(const QString &file);
+    void seekTo(double position);
+    // The next lesson's recording, opened ahead in the pause before a lesson change, gives way
+    // to the current one when the current lesson is played instead.
+    void takeBackCurrentRecording();
     void VoicePlay();
     void VoicePause();
     void VoiceSetPosition();
@@ -311,6 +317,8 @@ public:
     double SenEnd = 0;
     QString VoiceEngine; // Set.dat field 34 as read
     QString VoiceFile;
+    QString PreparedVoiceFile;  // the next lesson's recording, opened ahead in place of VoiceFile
+    bool VoicePrepared = false; // the engine holds PreparedVoiceFile
     double VoicePosition = 0;
     int AllReadIndex = 0; // the page sentence the full-text reading last started
     int RecStartPos = 0;  // the "*" before and after the current record
@@ -338,6 +346,12 @@ private:
     // The three "previous" and three "next" steps are enabled together.
     void setPreviousEnabled(bool on);
     void setNextEnabled(bool on);
+    // The lesson the loop goes on to after the current lesson's last sentence; -1 for none.
+    int lessonAfterThis() const;
+    // In the pause before a lesson change the next lesson's recording is opened, so that its
+    // first reading starts on time like any other; a reading of the current lesson in that
+    // pause opens the current recording again.
+    void prepareLessonAfterPause();
     // The next-sentence step without its reading: the record after the current one shown.
     void showNextRecord();
     // The reading that the sentence steps start in sentence study with a read count above 0.

@@ -7,6 +7,8 @@
 #include "core/lesson_format.h"
 #include "core/mini_bar.h"
 #include "core/mini_books.h"
+#include "core/mini_loop.h"
+#include "core/mnset_record.h"
 #include "core/paths.h"
 #include "core/recording.h"
 #include "core/values.h"
@@ -115,14 +117,20 @@ void Form1::loadlesson()
     Timer2.setEnabled(false);
     VoicePause();
 
-    VoiceSet();
     const QString book = Combo1.text();
     const int n = List1.listIndex() + 1;
     // A lesson without a recording of its own (a grouped book's lesson outside its ranges, no
     // lesson selected) plays nothing, never the recording of the lesson before.
     const QString recording = miniRecordingOf(book, n);
-    VoiceFile = recording.isEmpty() ? QString() : tk::appPath(recording);
-    VoiceOpen();
+    const QString file = recording.isEmpty() ? QString() : tk::appPath(recording);
+    if (VoicePrepared && PreparedVoiceFile == file) {
+        VoiceFile = file;
+        VoicePrepared = false;
+    } else {
+        VoiceSet();
+        VoiceFile = file;
+        VoiceOpen();
+    }
     if (!recording.isEmpty() && recordingKind(book) == RecordingKind::Ordinary && !QFileInfo(VoiceFile).isFile())
         tk::MsgBox(lesson::MissingRecordingText(), tk::vbOKOnly, QStringLiteral("Oravanta"));
 
@@ -156,6 +164,32 @@ void Form1::loadlesson()
         LoadAgain = false;
         loadlesson();
     }
+}
+
+int Form1::lessonAfterThis() const
+{
+    const bool endLesson = mnsetTitle(List1.text()) == mnsetTitle(Combo6.text());
+    return nextLessonIndex(List1.listIndex(), List1.listCount(), endLesson, HN);
+}
+
+void Form1::prepareLessonAfterPause()
+{
+    const bool fullTextReading = Command6.caption() == QStringLiteral(" 停止朗读(&S)");
+    const int readCount = tk::CInt(tk::Val(Combo2.text()));
+    if (fullTextReading || repeatStep(CurrentReadCount, readCount, Command1.enabled()) != RepeatStep::NextLesson)
+        return;
+    const int next = lessonAfterThis();
+    if (next < 0)
+        return;
+    const QString recording = miniRecordingOf(Combo1.text(), next + 1);
+    const QString file = recording.isEmpty() ? QString() : tk::appPath(recording);
+    // Lessons that share one recording keep it open.
+    if (file != VoiceFile) {
+        VoiceSet();
+        openRecording(file);
+    }
+    PreparedVoiceFile = file;
+    VoicePrepared = true;
 }
 
 void Form1::BuildPage()

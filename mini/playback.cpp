@@ -41,15 +41,21 @@ void Form1::VoiceSet()
 
 void Form1::VoiceOpen()
 {
+    VoicePrepared = false;
+    openRecording(VoiceFile);
+}
+
+void Form1::openRecording(const QString &file)
+{
     if (usesMediaPlayer()) {
         if (media::Player *p = mediaPlayer()) {
-            p->setUrl(VoiceFile);
+            p->setUrl(file);
             // A new recording starts at the rate the speed menu shows.
             p->setRate(NormalPlay.checked() ? kNormalRate : kSlowRate);
         }
         return;
     }
-    MMControl2->setFileName(VoiceFile);
+    MMControl2->setFileName(file);
     MMControl2->command(QStringLiteral("Open"));
     // The bar's recordings are heard, never seen, under either engine: the backup engine gets
     // no window for pictures, which would cover the read-after view it lies over.
@@ -58,6 +64,7 @@ void Form1::VoiceOpen()
 
 void Form1::VoicePlay()
 {
+    takeBackCurrentRecording();
     VoiceWasPlaying = false;
     if (usesMediaPlayer()) {
         if (media::Player *p = mediaPlayer())
@@ -79,14 +86,33 @@ void Form1::VoicePause()
 
 void Form1::VoiceSetPosition()
 {
+    takeBackCurrentRecording();
+    seekTo(SenStart);
+}
+
+void Form1::seekTo(double position)
+{
     if (usesMediaPlayer()) {
         if (media::Player *p = mediaPlayer())
-            p->setCurrentPosition(SenStart);
+            p->setCurrentPosition(position);
         return;
     }
     // The device does not move now: the next "play" starts here.
-    if (std::isfinite(SenStart))
-        MMControl2->setFrom(tk::roundHalfEven(SenStart));
+    if (std::isfinite(position))
+        MMControl2->setFrom(tk::roundHalfEven(position));
+}
+
+void Form1::takeBackCurrentRecording()
+{
+    if (!VoicePrepared)
+        return;
+    VoicePrepared = false;
+    if (PreparedVoiceFile == VoiceFile)
+        return;
+    VoiceSet();
+    VoiceOpen();
+    // Where the player stood when the pause began, for a 继续 that goes on from there.
+    seekTo(VoicePosition);
 }
 
 void Form1::VoiceGetPosition()

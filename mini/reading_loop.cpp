@@ -71,6 +71,7 @@ void Form1::Timer1_Timer()
     VoicePause();
     ++CurrentReadCount;
     Timer2.setEnabled(true);
+    prepareLessonAfterPause();
     // The loop compare answers each standard reading with the learner's own; a recorder that
     // is recording is left to record.
     if (ModeIndex == 5 && loopComparing() && MMControl1->mode() != media::MciDevice::Mode::Recording) {
@@ -97,8 +98,7 @@ void Form1::Timer2_Timer()
         Command1_Click();
         return;
     }
-    const bool endLesson = mnsetTitle(List1.text()) == mnsetTitle(Combo6.text());
-    const int next = nextLessonIndex(List1.listIndex(), List1.listCount(), endLesson, HN);
+    const int next = lessonAfterThis();
     if (next < 0)
         return;
     List1.setListIndex(next);

@@ -119,6 +119,10 @@ protected:
     }
     double seconds(mini::Form1 &f)
     {
+        // In the pause before a lesson change the engine holds the next lesson's recording: the
+        // current one stands where its poll stopped it.
+        if (f.VoicePrepared && f.PreparedVoiceFile != f.VoiceFile)
+            return f.usesMediaPlayer() ? f.VoicePosition : f.VoicePosition / 1000.0;
         if (!f.usesMediaPlayer())
             return static_cast<double>(mci(f).position()) / 1000.0;
         return player(f) ? player(f)->currentPosition() : 0;

@@ -220,6 +220,38 @@ TEST_P(EachEngine, WithTheEndLessonBeforeTheCurrentTheLoopRunsToTheListsEndAndWr
                                      S("play 3.1 from 0.5 @3360")}));
 }
 
+// The pause before a lesson change opens the next lesson's recording, so that its first reading
+// starts when the pause ends like any other; a reading of the current lesson in that pause
+// takes the current recording back, and the loop still moves on after it.
+TEST_P(EachEngine, ThePauseBeforeALessonChangeOpensTheNextRecordingAhead)
+{
+    folder.writeGbk(kMnset, minitest::mnset({{5, S("2")}}));
+    mini::Form1 &f = start(GetParam());
+    const auto openFile = [&] { return f.usesMediaPlayer() ? player(f)->url() : mci(f).fileName(); };
+    Trace t(*this, f);
+    t.run(7030);
+    ASSERT_EQ(stateOf(f), LoopState::Pause);
+    EXPECT_EQ(openFile(), recording(2));
+    EXPECT_EQ(f.Label1.caption(), S("Fine thanks")) << "the bar still shows lesson 1";
+    t.run(2010);
+    EXPECT_EQ(t.events, QStringList({S("play 1.1 from 0.5 @0"), S("stop at 1.5 @1000"), S("play 1.2 from 2 @3010"),
+                                     S("stop at 3 @4010"), S("play 1.3 from 3.5 @6020"), S("stop at 4.5 @7020"),
+                                     S("play 2.1 from 0.5 @9030")}));
+    EXPECT_EQ(openFile(), recording(2));
+
+    // Lesson 2's last reading ends; F8 in the pause reads it again from lesson 2's recording.
+    ASSERT_TRUE(
+        clock().advanceUntil([&] { return f.Label3.caption() == S("2") && stateOf(f) == LoopState::Pause; }, 20000));
+    EXPECT_EQ(openFile(), recording(3));
+    f.Command4_Click();
+    EXPECT_EQ(openFile(), recording(2));
+    EXPECT_TRUE(playing(f));
+    EXPECT_NEAR(seconds(f), 2.0, 1e-9);
+    ASSERT_TRUE(clock().advanceUntil([&] { return f.List1.listIndex() == 2 && playing(f); }, 20000));
+    EXPECT_EQ(openFile(), recording(3));
+    EXPECT_EQ(f.Label1.caption(), S("Bye"));
+}
+
 TEST_P(EachEngine, ARecordingThatEndsEarlyCountsAsTheSentencesEnd)
 {
     engines.setLength(recording(1), 1.0);
