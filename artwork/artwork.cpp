@@ -730,15 +730,18 @@ void skinCut(QPainter &p, QPointF at)
 // ---------------------------------------------------------------------------------------
 // Pictures
 
-// Title-strip buttons: a glass square on the blue strip, red for closing.
+// Title-strip buttons: a white glyph on an opaque face, blue, or red for closing. Whatever lies
+// behind the button (the strip, the bar's own colour where the bar is wider than its strip, the
+// button's light ground) never shows through where the glyph lies, so the glyph stands out the
+// same on every bar.
 void titleButton(QPainter &p, const QSizeF &s, G g, bool danger)
 {
     const QRectF r(0, 0, s.width(), s.height());
-    p.setPen(pen(danger ? rgb(kRedDark, 220) : QColor(255, 255, 255, 120), 1));
+    p.setPen(pen(danger ? rgb(kRedDark, 220) : rgb(kBlueDark), 1));
     if (danger)
         p.setBrush(vertical(0, s.height(), rgb(0xf08070), rgb(0xc73f2d)));
     else
-        p.setBrush(vertical(0, s.height(), QColor(255, 255, 255, 70), QColor(255, 255, 255, 25)));
+        p.setBrush(vertical(0, s.height(), rgb(kBlue), rgb(kBlueDark)));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
     p.setPen(pen(QColor(255, 255, 255, danger ? 110 : 60), 1));
     p.drawLine(QPointF(3, 1.5), QPointF(s.width() - 3, 1.5));

@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -163,6 +168,62 @@ TEST(Artwork, ChecksAreOpaqueAndTellTheirStateByColour)
     const QColor off = image("check.0").pixelColor(3, 10);
     EXPECT_GT(on.blue(), on.red() + 60);
     EXPECT_GT(off.lightness(), 200);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The window buttons of both programs' title strips, laid on bars of every kind of colour:
+// inside its rim each button looks the same whatever the bar, and its glyph (its lightest
+// pixel) stands out at least 4.5:1 from every pixel of the face around it.
+TEST(Artwork, TitleButtonGlyphsStandOutOnEveryBarColour)
+{
+    const QRgb bars[] = {0x000000, 0xffffff, 0x8080c0 /* mini's own */,
+                         0xd4d0c8, 0xffff80, 0x1e5db3 /* the strip */,
+                         0xff0000, 0x00c000, 0x808080};
+    for (const char *name : {"button.min", "button.max", "button.restore", "mini.min"}) {
+        SCOPED_TRACE(name);
+        const QImage button = image(QString::fromLatin1(name));
+        const QRect inner = button.rect().adjusted(2, 2, -3, -3);
+        QImage first;
+        for (const QRgb bar : bars) {
+            SCOPED_TRACE(QString::number(bar, 16).toStdString());
+            QImage onBar(button.size(), QImage::Format_RGB32);
+            onBar.fill(bar);
+            QPainter(&onBar).drawImage(0, 0, button);
+            const QImage face = onBar.copy(inner);
+            if (first.isNull())
+                first = face;
+            EXPECT_EQ(face, first) << "the bar shows through the face";
+
+            QRgb glyph = face.pixel(0, 0);
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (luminance(face.pixel(x, y)) > luminance(glyph))
+                        glyph = face.pixel(x, y);
+            // The face around the glyph: the ring just inside the rim, which no glyph reaches,
+            // holds every shade of the face's gradient.
+            double worst = 100;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (x == 0 || y == 0 || x == face.width() - 1 || y == face.height() - 1)
+                        worst = std::min(worst, contrast(glyph, face.pixel(x, y)));
+            EXPECT_GE(worst, 4.5);
+        }
+    }
 }
 
 TEST(Artwork, StretchablePiecesDrawAtAnySizeOthersOnlyAtTheirOwn)
