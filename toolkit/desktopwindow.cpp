@@ -1,7 +1,10 @@
 #include "toolkit/desktopwindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #ifdef KOLVANE_HAVE_XCB
@@ -87,18 +90,33 @@ std::optional<Box> viewableBox(xcb_connection_t *c, xcb_window_t w)
     return Box{g->x, g->y, g->width, g->height};
 }
 
-void raiseIfCovered(QWidget *window)
+bool ownWindow(const xcb_setup_t *setup, xcb_window_t w)
+{
+    return (w & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+void stackAbove(xcb_connection_t *c, xcb_window_t w, xcb_window_t sibling)
+{
+    const uint32_t values[] = {sibling, XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(c, w, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+}
+
+// Puts the window just above the highest window of another program that overlaps it, and
+// those of this program's own windows that lay between the two and overlap it (its settings
+// window, a message box, a pop-up) over it again, in their order: the window is never put over
+// its own program's windows. True when it was moved.
+bool raiseIfCovered(QWidget *window)
 {
     xcb_connection_t *c = x11Connection();
     if (!c || !window->isVisible() || window->isMinimized() || !(window->windowFlags() & Qt::WindowStaysOnTopHint))
-        return;
+        return false;
     const auto w = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = rootOf(c, w);
     if (root == XCB_WINDOW_NONE || windowManagerRunning(c, root))
-        return;
+        return false;
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
     if (!tree)
-        return;
+        return false;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     int at = 0; // bottom first
@@ -106,21 +124,121 @@ void raiseIfCovered(QWidget *window)
         ++at;
     const std::optional<Box> ours = viewableBox(c, w);
     if (at == count || !ours)
-        return;
-    // Our own windows above it (its pop-up menu, a tooltip) belong there.
+        return false;
     const xcb_setup_t *setup = xcb_get_setup(c);
-    for (int i = at + 1; i < count; ++i) {
-        if ((children[i] & ~setup->resource_id_mask) == setup->resource_id_base)
-            continue;
-        const std::optional<Box> other = viewableBox(c, children[i]);
-        if (other && other->overlaps(*ours)) {
-            const uint32_t above = XCB_STACK_MODE_ABOVE;
-            xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-            xcb_flush(c);
+    const auto covers = [&](xcb_window_t other) {
+        const std::optional<Box> box = viewableBox(c, other);
+        return box && box->overlaps(*ours);
+    };
+    int cover = -1;
+    for (int i = count - 1; i > at && cover < 0; --i)
+        if (!ownWindow(setup, children[i]) && covers(children[i]))
+            cover = i;
+    if (cover < 0)
+        return false;
+    stackAbove(c, w, children[cover]);
+    xcb_window_t below = w;
+    for (int i = at + 1; i < cover; ++i)
+        if (ownWindow(setup, children[i]) && covers(children[i])) {
+            stackAbove(c, children[i], below);
+            below = children[i];
+        }
+    xcb_flush(c);
+    return true;
+}
+
+// Listens on a connection of its own for the stacking of the screen's top-level windows (their
+// mapping, moves, resizes and restacking, as the root window's substructure notifications):
+// on Qt's connection each of those would make Qt take the screens afresh. After each batch of
+// notifications every kept window is checked once.
+class StackWatch : public QObject {
+public:
+    static StackWatch *instance()
+    {
+        static StackWatch *watch = new StackWatch; // lives as long as the program
+        return watch->c_ ? watch : nullptr;
+    }
+
+    void keep(QWidget *window)
+    {
+        windows_.push_back(window);
+        QObject::connect(window, &QObject::destroyed, this, [this, window] { std::erase(windows_, window); });
+        checkSoon();
+    }
+
+private:
+    // A window of another program that puts itself back over ours on every move would make the
+    // two take turns without end: past this many moves a second, the next check waits for the
+    // second's end.
+    static constexpr int kMovesPerSecond = 20;
+
+    StackWatch()
+    {
+        int screen = 0;
+        xcb_connection_t *c = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
             return;
         }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screen && it.rem > 0; ++i)
+            xcb_screen_next(&it);
+        if (it.rem == 0) {
+            xcb_disconnect(c);
+            return;
+        }
+        c_ = c;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, it.data->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+        auto *notifier = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
+        QObject::connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+            bool stacking = false;
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c_)) {
+                const uint8_t type = e->response_type & 0x7f;
+                stacking =
+                    stacking || type == XCB_MAP_NOTIFY || type == XCB_CONFIGURE_NOTIFY || type == XCB_CIRCULATE_NOTIFY;
+                std::free(e);
+            }
+            if (xcb_connection_has_error(c_))
+                notifier->setEnabled(false);
+            if (stacking)
+                checkSoon();
+        });
+        second_.start();
     }
-}
+
+    void checkSoon(int afterMs = 0)
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(afterMs, this, [this] {
+            pending_ = false;
+            check();
+        });
+    }
+
+    void check()
+    {
+        if (second_.elapsed() >= 1000) {
+            second_.restart();
+            moves_ = 0;
+        }
+        if (moves_ >= kMovesPerSecond) {
+            checkSoon(int(1000 - second_.elapsed()));
+            return;
+        }
+        for (QWidget *w : std::vector<QWidget *>(windows_))
+            moves_ += raiseIfCovered(w);
+    }
+
+    xcb_connection_t *c_ = nullptr;
+    std::vector<QWidget *> windows_;
+    bool pending_ = false;
+    QElapsedTimer second_;
+    int moves_ = 0;
+};
 
 } // namespace
 #endif
@@ -184,14 +302,13 @@ bool minimisedOffScreen(QWidget *window)
 void keepAboveWithoutWindowManager(QWidget *window)
 {
 #ifdef KOLVANE_HAVE_XCB
-    const QString name = QStringLiteral("keepAbove");
-    if (!window || !x11Connection() || window->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly))
+    const char *kept = "tkKeptAbove";
+    if (!window || !x11Connection() || window->property(kept).toBool())
         return;
-    auto *timer = new QTimer(window);
-    timer->setObjectName(name);
-    timer->setInterval(250);
-    QObject::connect(timer, &QTimer::timeout, window, [window] { raiseIfCovered(window); });
-    timer->start();
+    if (StackWatch *watch = StackWatch::instance()) {
+        window->setProperty(kept, true);
+        watch->keep(window);
+    }
 #else
     (void)window;
 #endif

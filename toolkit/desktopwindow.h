@@ -17,10 +17,11 @@ void setTaskbarEntry(QWidget *window, bool shown);
 // own state says so.
 bool minimisedOffScreen(QWidget *window);
 
-// Keeps a stay-on-top window above the others when no window manager does: a window of another
-// program that has come to cover it (mapped later, or raised) is put below it again, checked a
-// few times a second for as long as the window lives. With a window manager running, the
-// manager's stacking stands and nothing is done.
+// Keeps a stay-on-top window above the others when no window manager does: whenever the X
+// server tells that a window of another program has come to cover it (mapped later, raised,
+// moved or resized over it), the window is put back over that one, though never over a window
+// of its own program (its settings window, a message box), for as long as the window lives.
+// With a window manager running, the manager's stacking stands and nothing is done.
 void keepAboveWithoutWindowManager(QWidget *window);
 
 // Gives a shown top-level window the keyboard focus when no window manager hands it out. Qt's
