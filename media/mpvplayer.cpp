@@ -203,7 +203,6 @@ private:
                 return;
             if (e->event_id == MPV_EVENT_NONE)
                 continue;
-            const Clock::time_point now = Clock::now();
             MpvEvent ev;
             ev.id = e->event_id;
             ev.userdata = e->reply_userdata;
@@ -220,11 +219,25 @@ private:
                 else if (p->format == MPV_FORMAT_FLAG)
                     ev.flag = *static_cast<int *>(p->data);
                 if (e->reply_userdata == kAudioPts || e->reply_userdata == kTimePos) {
+                    // The value was taken when mpv's core ran, which on a busy machine is
+                    // milliseconds before this thread got it: it is taken again, now.
+                    // Whether there is a value at all stays as mpv told it: mpv tells the next
+                    // change against what it told last.
+                    const bool audio = e->reply_userdata == kAudioPts;
+                    double value = ev.hasValue ? std::max(ev.number, 0.0) : -1.0;
+                    Clock::time_point at = Clock::now();
+                    if (ev.hasValue)
+                        readNow(audio ? "audio-pts" : "time-pos", value, at);
                     std::lock_guard lock(positionLock_);
-                    Observation &o = e->reply_userdata == kAudioPts ? audio_ : time_;
-                    o = {ev.hasValue ? std::max(ev.number, 0.0) : -1.0, now, restarts};
+                    (audio ? audio_ : time_) = {value, at, restarts};
                     continue;
                 }
+                // mpv stops where its core takes the pause, which on a busy machine is some
+                // milliseconds after it was asked for, and it does not always tell that place
+                // afterwards: it is read once mpv says it has paused. (Not at a play: the sound
+                // starts moving a moment after mpv says it plays, and tells it then.)
+                if (e->reply_userdata == kPause && ev.hasValue && ev.flag)
+                    refreshPositions(restarts);
             }
             QMetaObject::invokeMethod(
                 this, [this, ev] {
@@ -232,6 +245,36 @@ private:
                         onEvent(ev);
                 },
                 Qt::QueuedConnection);
+        }
+    }
+
+    // The property read now on this thread, with the moment it was read; false when mpv has no
+    // value for it.
+    bool readNow(const char *name, double &value, Clock::time_point &at)
+    {
+        double v = -1;
+        if (api_->get_property(h_, name, MPV_FORMAT_DOUBLE, &v) < 0)
+            return false;
+        value = std::max(v, 0.0);
+        at = Clock::now();
+        return true;
+    }
+
+    // The positions mpv has told a value of, read again now.
+    void refreshPositions(quint64 restarts)
+    {
+        for (const bool audio : {true, false}) {
+            {
+                std::lock_guard lock(positionLock_);
+                if ((audio ? audio_ : time_).value < 0)
+                    continue;
+            }
+            double value = 0;
+            Clock::time_point at;
+            if (!readNow(audio ? "audio-pts" : "time-pos", value, at))
+                continue;
+            std::lock_guard lock(positionLock_);
+            (audio ? audio_ : time_) = {value, at, restarts};
         }
     }
 

@@ -78,7 +78,9 @@ TEST_F(MpvPlayerTest, PlaysOnlyWhenToldAndThePositionFollowsPlayAndPause)
 
 // A poll every 10 ms must see the position move every time, not in steps of mpv's updates, or a
 // sentence's end is noticed late; and what it reads, from what mpv last told carried on by the
-// clock, is what mpv itself says when asked and waited for.
+// clock, is what mpv itself says when asked and waited for: mpv's own figure just before and
+// just after the read frame it (on a busy machine this thread may stand still between reads).
+// Paused, it is where mpv stopped, which is a moment after the pause was asked for.
 TEST_F(MpvPlayerTest, APlayingPositionMovesAtEveryReadAndIsMpvsOwn)
 {
     open(writeTone(dir, QStringLiteral("tone.wav"), 4));
@@ -88,12 +90,14 @@ TEST_F(MpvPlayerTest, APlayingPositionMovesAtEveryReadAndIsMpvsOwn)
     double last = player->currentPosition();
     for (int i = 0; i < 50; ++i) {
         pumpFor(10);
+        const double before = player->enginePosition();
         const double now = player->currentPosition();
-        const double engine = player->enginePosition();
+        const double after = player->enginePosition();
         ++reads;
         if (now <= last)
             ++stood;
-        EXPECT_NEAR(now, engine, 0.003);
+        EXPECT_GE(now, before - 0.003);
+        EXPECT_LE(now, after + 0.003);
         last = now;
     }
     EXPECT_LT(stood, reads / 5) << "the position stood still at " << stood << " of " << reads << " reads";
