@@ -15,10 +15,11 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <algorithm>
-#include <mutex>
 
+#include <algorithm>
+#include <atomic>
 #include <gst/gst.h>
+#include <mutex>
 
 namespace media {
 
@@ -83,6 +84,8 @@ namespace {
 
 constexpr int kStallCheckMs = 250;
 constexpr int kStallMs = 1000;
+
+std::atomic<int> stallRestartCount{0};
 
 // The platform player's sound output, as it comes, keeps a fifth of a second of sound at the
 // sound server and lines every sample up with the pipeline's clock: after each play the first
@@ -565,8 +568,14 @@ void QtMciDevice::watchForStall()
     restartFrom(now);
 }
 
+int QtMciDevice::stallRestarts()
+{
+    return stallRestartCount;
+}
+
 void QtMciDevice::restartFrom(qint64 ms)
 {
+    ++stallRestartCount;
     // The file again, from where it stood; the position reads that place meanwhile.
     const QUrl source = player_->source();
     stallPosition_ = -1;

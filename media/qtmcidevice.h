@@ -90,6 +90,10 @@ public:
     Mode mode() const override { return mode_; }
     int error() const override { return error_; }
 
+    // How often, in this process, a player that stood still while playing was given its file
+    // again (for the benchmarks: a player that was only starved must not be).
+    static int stallRestarts();
+
     // The picture drawn into the display window, null without one.
     FrameWidget *displayWidget() const;
     // The recorder's content format, once open.
