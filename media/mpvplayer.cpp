@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
+
 #include <algorithm>
 #include <atomic>
 #include <clocale>
@@ -32,6 +34,8 @@ constexpr quint64 kAudioPts = 4;
 constexpr quint64 kTimePos = 5;
 // Command replies of seeks carry their serial above this.
 constexpr quint64 kSeekReply = 1000;
+// The longest a play waits for its seek to be done.
+constexpr int kLongestHoldMs = 1000;
 
 double seconds(Clock::duration d)
 {
@@ -66,6 +70,7 @@ public:
         double value = -1;
         Clock::time_point at;
         quint64 restarts = 0; // finished seeks before it
+        bool moving = false;  // mpv was playing when it was made
     };
 
     static std::unique_ptr<MpvCore> create(const Options &options)
@@ -136,6 +141,31 @@ public:
         perform([id, name, format](const MpvApi *api, mpv_handle *h) { api->observe_property(h, id, name, format); });
     }
 
+    // Pauses or plays. A play asked for before mpv has done the seek with serial afterSeek is
+    // held: mpv stays paused, and this handle's event thread lets it play the moment the seek is
+    // done. (Played at once, a video's sound was heard from up to tens of milliseconds before the
+    // target on a busy machine: mpv starts its sound before the seek has settled where.)
+    void setPaused(bool paused, quint64 afterSeek = 0)
+    {
+        if (!h_) {
+            setFlag("pause", paused);
+            return;
+        }
+        std::lock_guard lock(pauseLock_);
+        const bool hold = !paused && afterSeek > seekDone_;
+        heldFor_ = hold ? afterSeek : 0;
+        sendPause(paused || hold);
+    }
+    // A play still held for that seek plays now (mpv gave no end to the seek).
+    void releaseHeld(quint64 afterSeek)
+    {
+        std::lock_guard lock(pauseLock_);
+        if (!h_ || heldFor_ != afterSeek || afterSeek == 0)
+            return;
+        heldFor_ = 0;
+        sendPause(false);
+    }
+
     Observation observation() const
     {
         std::lock_guard lock(positionLock_);
@@ -197,6 +227,7 @@ private:
     void waitForEvents()
     {
         quint64 restarts = 0;
+        bool paused = true; // mpv's own flag, as told; it starts paused
         for (;;) {
             mpv_event *e = api_->wait_event(h_, -1);
             if (stopping_ || e->event_id == MPV_EVENT_SHUTDOWN)
@@ -209,6 +240,9 @@ private:
             ev.error = e->error;
             if (e->event_id == MPV_EVENT_PLAYBACK_RESTART) {
                 ev.restarts = ++restarts;
+                seeksDone();
+            } else if (e->event_id == MPV_EVENT_COMMAND_REPLY && e->reply_userdata > kSeekReply) {
+                seekTaken(e->reply_userdata - kSeekReply, e->error < 0);
             } else if (e->event_id == MPV_EVENT_END_FILE) {
                 ev.endReason = static_cast<mpv_event_end_file *>(e->data)->reason;
             } else if (e->event_id == MPV_EVENT_PROPERTY_CHANGE) {
@@ -229,9 +263,11 @@ private:
                     if (ev.hasValue)
                         readNow(audio ? "audio-pts" : "time-pos", value, at);
                     std::lock_guard lock(positionLock_);
-                    (audio ? audio_ : time_) = {value, at, restarts};
+                    (audio ? audio_ : time_) = {value, at, restarts, !paused};
                     continue;
                 }
+                if (e->reply_userdata == kPause && ev.hasValue)
+                    paused = ev.flag;
                 // mpv stops where its core takes the pause, which on a busy machine is some
                 // milliseconds after it was asked for, and it does not always tell that place
                 // afterwards: it is read once mpv says it has paused. (Not at a play: the sound
@@ -274,7 +310,38 @@ private:
             if (!readNow(audio ? "audio-pts" : "time-pos", value, at))
                 continue;
             std::lock_guard lock(positionLock_);
-            (audio ? audio_ : time_) = {value, at, restarts};
+            (audio ? audio_ : time_) = {value, at, restarts, false};
+        }
+    }
+
+    // Called with pauseLock_ held, so that a held play and a pause asked for meanwhile reach mpv
+    // in the order they were decided.
+    void sendPause(bool paused)
+    {
+        int v = paused ? 1 : 0;
+        api_->set_property_async(h_, 0, "pause", MPV_FORMAT_FLAG, &v);
+    }
+
+    // The seek with this serial has been taken by mpv (failed: it is as good as done).
+    void seekTaken(quint64 serial, bool failed)
+    {
+        std::lock_guard lock(pauseLock_);
+        seekTaken_ = serial;
+        if (failed)
+            finishSeek();
+    }
+    // mpv has done the seeks it took.
+    void seeksDone()
+    {
+        std::lock_guard lock(pauseLock_);
+        finishSeek();
+    }
+    void finishSeek()
+    {
+        seekDone_ = seekTaken_;
+        if (heldFor_ != 0 && seekDone_ >= heldFor_) {
+            heldFor_ = 0;
+            sendPause(false);
         }
     }
 
@@ -284,6 +351,10 @@ private:
     bool waiting_ = false; // for libmpv
     std::vector<Operation> kept_;
     std::atomic<bool> stopping_{false};
+    std::mutex pauseLock_;
+    quint64 seekTaken_ = 0; // the last seek mpv has taken
+    quint64 seekDone_ = 0;  // the last seek mpv has done
+    quint64 heldFor_ = 0;   // a play waits for this seek
     mutable std::mutex positionLock_;
     Observation audio_; // the sound's own time
     Observation time_;  // mpv's playback time: the picture's for a video, used without sound
@@ -580,8 +651,14 @@ void MpvPlayer::checkEnd()
 void MpvPlayer::applyPause()
 {
     // Until the file is loaded mpv stays paused, so that a seek asked for meanwhile is made
-    // before the first sound.
-    core_->setFlag("pause", !(playing_ && loaded_));
+    // before the first sound; and a play waits for the last seek to be done.
+    const bool paused = !(playing_ && loaded_);
+    core_->setPaused(paused, seekSerial_);
+    if (!paused) {
+        // Should mpv never tell that the seek is done, the play is not held for good.
+        MpvCore *core = core_.get();
+        QTimer::singleShot(kLongestHoldMs, core, [core, serial = seekSerial_] { core->releaseHeld(serial); });
+    }
 }
 
 void MpvPlayer::setUrl(const QString &path)
@@ -599,7 +676,7 @@ void MpvPlayer::setUrl(const QString &path)
     seenPlaying_ = false;
     ++pictureGeneration_;
     surface_.frameWidget().clearFrame();
-    core_->setFlag("pause", true);
+    core_->setPaused(true);
     if (path.isEmpty())
         core_->command({"stop"});
     else
@@ -678,14 +755,14 @@ double MpvPlayer::observedPosition() const
         return 0;
     if (eof_)
         return o.value;
-    // Carried on by the clock only from an observation made while playing, and never further
-    // than a few of mpv's updates (a player that stalls is not reported as playing on) nor past
-    // the end of the file.
+    // Carried on by the clock only from an observation made while mpv played, since the play was
+    // asked for, and never further than a few of mpv's updates (a player that stalls is not reported
+    // as playing on) nor past the end of the file.
     constexpr double kLongestCarry = 0.15;
     double carry = 0;
-    if (playing_ && o.at >= playAskedAt_)
+    if (playing_ && o.moving && o.at >= playAskedAt_)
         carry = seconds(Clock::now() - o.at);
-    else if (!playing_ && o.at < pauseAskedAt_ && o.at >= playAskedAt_)
+    else if (!playing_ && o.moving && o.at < pauseAskedAt_ && o.at >= playAskedAt_)
         carry = seconds(pauseAskedAt_ - o.at); // the play before the pause, carried to the pause
     const double p = o.value + std::min(carry, kLongestCarry) * rate_;
     return duration_ > 0 ? std::min(p, duration_) : p;

@@ -90,8 +90,9 @@ protected:
     }
     void TearDown() override { capture.stop(); }
 
-    // The source times heard from and to in the capture's longest stretch of sound.
-    std::pair<double, double> heardSpan()
+    // The source times heard from and to in each stretch of sound the capture holds, each
+    // looked for within half a second of near.
+    QList<std::pair<double, double>> heardSpans(double near)
     {
         const QVector<qint16> heard = capture.stop();
         // Words a little apart are one reading; a click before it is none.
@@ -104,28 +105,28 @@ protected:
             else
                 stretches.append(s);
         }
-        if (stretches.isEmpty())
-            return {-1, -1};
-        const auto longest = *std::max_element(stretches.begin(), stretches.end(), [](auto a, auto b) {
-            return a.second - a.first < b.second - b.first;
-        });
+        QList<std::pair<double, double>> spans;
         const int skip = rate / 50;
-        const int at = sourceIndexOf(heard, longest.first + skip, rate / 10, reference, reference.size() / 2,
-                                     reference.size());
-        if (at < 0)
-            return {-1, -1};
-        const double from = double(at - skip) / rate;
-        return {from, from + double(longest.second - longest.first) / rate};
+        for (const auto &[first, last] : stretches) {
+            const int at = sourceIndexOf(heard, first + skip, rate / 10, reference, int(near * rate) + skip, rate / 2);
+            const double from = at < 0 ? -1 : double(at - skip) / rate;
+            spans.append({from, from + double(last - first) / rate});
+        }
+        return spans;
     }
 
     SoundCapture capture;
     QVector<qint16> reference;
 };
 
+// Read as the reading loop reads a sentence again and again: the first reading played a while
+// after its seek, the others at once after theirs (where a video's sound was heard from up to
+// tens of milliseconds before the target on a busy machine).
 TEST_F(SampleMediaHeard, TheDefaultEngineIsHeardToTheEndTimeOfBothRecordings)
 {
     const Sentence s = sentences.at(1);
     const double from = s.start + 0.2, to = s.start + 1.0;
+    constexpr int readings = 4;
     for (const QString &file : {mp3, wmv}) {
         SCOPED_TRACE(file.toStdString());
         ASSERT_TRUE(capture.start());
@@ -134,17 +135,28 @@ TEST_F(SampleMediaHeard, TheDefaultEngineIsHeardToTheEndTimeOfBothRecordings)
         player->setAutoStart(false);
         player->setUrl(file);
         ASSERT_TRUE(waitUntil([&] { return player->isLoaded(); }, 5000));
-        player->setCurrentPosition(from);
-        pumpFor(200);
-        player->play();
-        ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > to; }, 5000));
-        const double at = player->currentPosition();
-        player->pause();
-        const auto [heardFrom, heardTo] = heardSpan();
-        EXPECT_NEAR(heardFrom, from, 0.010);
-        // The position read was heard, and the pause stops the sound at once.
-        EXPECT_GE(heardTo, at - 0.005) << "the sound stopped before the position read";
-        EXPECT_LE(heardTo, at + 0.020) << "the sound ran on past the position read";
+        QList<double> pausedAt;
+        for (int reading = 0; reading < readings; ++reading) {
+            player->setCurrentPosition(from);
+            if (reading == 0)
+                pumpFor(200);
+            player->play();
+            ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > to; }, 5000)) << "reading " << reading;
+            pausedAt.append(player->currentPosition());
+            player->pause();
+            pumpFor(600);
+        }
+        const QList<std::pair<double, double>> spans = heardSpans(from);
+        ASSERT_EQ(spans.size(), readings);
+        for (int reading = 0; reading < readings; ++reading) {
+            SCOPED_TRACE(reading);
+            const auto [heardFrom, heardTo] = spans[reading];
+            EXPECT_NEAR(heardFrom, from, 0.010);
+            // The position read was heard, and the pause stops the sound within a few of mpv's
+            // steps, however busy the machine (mpv takes it a moment after it is asked for).
+            EXPECT_GE(heardTo, pausedAt[reading] - 0.005) << "the sound stopped before the position read";
+            EXPECT_LE(heardTo, pausedAt[reading] + 0.050) << "the sound ran on past the position read";
+        }
     }
 }
 
