@@ -7,7 +7,9 @@
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QAudioSource>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -86,6 +88,32 @@ constexpr int kStallCheckMs = 250;
 constexpr int kStallMs = 1000;
 
 std::atomic<int> stallRestartCount{0};
+
+// A player's decoding threads that ran or waited for a processor this long within one check
+// are at work: a tenth of the check. A stalled player's threads wait for each other, asleep.
+constexpr qint64 kStarvedWorkNs = qint64(kStallCheckMs) * 1000000 / 10;
+
+// The time the platform's streaming threads of this process (GStreamer names each after its
+// element and pad, "queue0:src") have spent on a processor or waiting in a run queue, in ns,
+// from the kernel's scheduler figures; -1 where the kernel gives none.
+qint64 decodingThreadsWorkNs()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    qint64 total = -1;
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().contains(':'))
+            continue;
+        QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(' ');
+        if (fields.size() < 2)
+            continue;
+        total = std::max<qint64>(total, 0) + fields[0].toLongLong() + fields[1].toLongLong();
+    }
+    return total;
+}
 
 // The platform player's sound output, as it comes, keeps a fifth of a second of sound at the
 // sound server and lines every sample up with the pipeline's clock: after each play the first
@@ -561,8 +589,13 @@ void QtMciDevice::watchForStall()
     if (now != stallPosition_) {
         stallPosition_ = now;
         stallClock_.start();
+        stallWork_ = -1;
         return;
     }
+    const qint64 work = decodingThreadsWorkNs();
+    if (work >= 0 && stallWork_ >= 0 && work - stallWork_ >= kStarvedWorkNs)
+        stallClock_.start();
+    stallWork_ = work;
     if (stallClock_.elapsed() < kStallMs)
         return;
     restartFrom(now);

@@ -165,10 +165,13 @@ private:
     QTimer firstSampleWatch_;                  // reads the figure often until it first moves
     // While playing, a position that stands still for a second is a player that has stalled
     // (the platform's player does so now and then after a pause, a seek and a play): it is
-    // given its file again and goes on from where it stood.
+    // given its file again and goes on from where it stood. A player whose decoding threads
+    // run or wait for a processor meanwhile is starved by a busy machine, not stalled: its
+    // second starts again.
     QTimer stallTimer_;
     qint64 stallPosition_ = -1;
     QElapsedTimer stallClock_;
+    qint64 stallWork_ = -1; // the decoding threads' time so far, ns, once the position stood
 
     // Wave audio.
     WaveFile content_;
