@@ -21,6 +21,21 @@ namespace {
 constexpr double kDesignWidth = 17400;
 constexpr double kDesignHeight = 1290;
 
+// No control of the bar takes the focus from Tab or from the window's activation: those below
+// its visible part would take it unseen, and a Space there would step, read or switch the
+// English line off for good (no visible switch gives it back); the close button, first in
+// line, would end the bar on a Space just after the start. The keys reach the bar itself, and
+// the program still gives the focus where it means to (the hint into the typing box).
+void keepTabOffTheBar(const tk::Container &in)
+{
+    for (tk::Control *c : in.children()) {
+        if (auto *input = dynamic_cast<tk::InputControl *>(c))
+            input->setTabStop(false);
+        if (auto *inner = dynamic_cast<tk::Container *>(c))
+            keepTabOffTheBar(*inner);
+    }
+}
+
 } // namespace
 
 void design::textLabel(tk::Label &l, tk::Container &in, const tk::FontSpec &font)
@@ -94,6 +109,7 @@ Form1::Form1()
     DesignTyping();
     DesignBar();
     DesignMenu();
+    keepTabOffTheBar(*this);
 
     const std::pair<tk::Timer *, void (Form1::*)()> timers[] = {
         {&Timer1, &Form1::Timer1_Timer}, {&Timer2, &Form1::Timer2_Timer}, {&Timer3, &Form1::Timer3_Timer}};

@@ -1,8 +1,13 @@
 // The bar as the learner uses it: the sentence steps and keys at the first and last sentence,
 // in a lesson of one and of no sentence; the fit of the bar to each sentence, also wider than
-// the screen; the pop-up menu, the Chinese switch, the font steps and dragging.
+// the screen; the pop-up menu, the Chinese switch, the font steps, dragging and the keyboard
+// focus.
 #include "mini_fixture.h"
 #include "toolkit/keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -264,6 +269,27 @@ TEST_F(BarTest, MinimiseKeepsTheLessonAndCloseEndsTheBar)
     EXPECT_FALSE(f.visible());
     EXPECT_EQ(f.VoiceForm, nullptr);
     EXPECT_TRUE(folder.exists(QStringLiteral("SETTING/mnset.dat")));
+}
+
+// Nothing of the bar takes the focus from Tab or from the window's activation. The elements
+// below its visible part would take it unseen, and a Space there would step, read, or switch the
+// English line off for good (no visible switch gives it back); the close button, first in line,
+// would end the bar on a Space just after the start.
+TEST_F(BarTest, TabAndTheStartGiveNoControlOfTheBarTheFocus)
+{
+    mini::Form1 &f = startIdle();
+    QWidget *bar = f.widget();
+    for (QWidget *w = bar->nextInFocusChain(); w && w != bar; w = w->nextInFocusChain()) {
+        const QRect r(w->mapTo(bar, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(w->isVisibleTo(bar) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            << "Tab reaches a " << w->metaObject()->className() << " at " << r.x() << "," << r.y();
+    }
+    // The keys reach the bar itself, and the program still puts the focus where it means to.
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(bar->windowHandle(), &pageDown);
+    EXPECT_EQ(f.Label3.caption(), S("2"));
+    EXPECT_TRUE(f.Text2.setFocus());
+    EXPECT_EQ(bar->focusWidget(), f.Text2.widget());
 }
 
 } // namespace
