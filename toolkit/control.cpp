@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include <iterator>
@@ -214,9 +215,21 @@ QString plainToolTip(const QString &text)
 
 void Control::setToolTipText(const QString &t)
 {
+    const QString was = plainToolTip(toolTip_);
     toolTip_ = t;
     if (QWidget *w = widget(); w && !isWindowless())
         w->setToolTip(plainToolTip(t));
+    // A tip on show keeps the text it opened with, and a view that moves on by itself under a
+    // resting mouse (mini's bar) would go on naming the sentence before.
+    if (!QToolTip::isVisible() || QToolTip::text() != was)
+        return;
+    QWidget *w = isWindowless() ? (container_ ? container_->containerWidget() : nullptr) : widget();
+    if (!w)
+        return;
+    const QRect area = isWindowless() ? pixelRect().translated(container_->clientOrigin()) : w->rect();
+    if (!area.contains(w->mapFromGlobal(QCursor::pos())))
+        return;
+    QToolTip::showText(QCursor::pos(), plainToolTip(t), w, area); // an empty text hides it
 }
 
 void Control::zOrder(int position)

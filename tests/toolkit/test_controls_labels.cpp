@@ -8,9 +8,13 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +419,31 @@ TEST(ToolTips, AreShownAsTheyAreWritten)
     QTextDocument lines;
     lines.setHtml(tk::plainToolTip(QStringLiteral("<i>one</i>\ntwo")));
     EXPECT_EQ(lines.toPlainText(), QStringLiteral("<i>one</i>\ntwo"));
+}
+
+// A tip on show follows its control's text: mini's bar moves on by itself under a resting mouse,
+// and its tip would go on naming the sentence before. Another control's tip stays as it is.
+TEST_F(LabelFixture, ATipOnShowTakesItsControlsNewText)
+{
+    form.move(0, 0, 6000, 3000);
+    form.show();
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("Good morning"));
+    label.move(300, 300, label.width(), label.height());
+    label.setToolTipText(QStringLiteral("第1课 本课共有3句，当前是第1句"));
+    probe.move(300, 1500, probe.width(), probe.height());
+    probe.setToolTipText(QStringLiteral("第1课 本课共有3句，当前是第1句"));
+    QWidget *surface = form.containerWidget();
+    const QPoint over = label.pixelRect().center();
+    QCursor::setPos(surface->mapToGlobal(over));
+    QHelpEvent help(QEvent::ToolTip, over, surface->mapToGlobal(over));
+    QApplication::sendEvent(surface, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+
+    label.setToolTipText(QStringLiteral("第1课 本课共有3句，当前是第2句"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("第1课 本课共有3句，当前是第2句"));
+    probe.setToolTipText(QStringLiteral("第1课 本课共有3句，当前是第9句"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("第1课 本课共有3句，当前是第2句")) << "the mouse is not over it";
 }
 
 } // namespace
