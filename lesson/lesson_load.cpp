@@ -75,6 +75,12 @@ void Form1::PlaceNoLessonLabel()
     NoLessonLabel.setForeColor(ModeIndex == LearnMode::Media ? tk::RGB(255, 255, 255) : tk::RGB(0, 0, 0));
     NoLessonLabel.move(p.left, p.top, NoLessonLabel.width(), NoLessonLabel.height());
     NoLessonLabel.zOrder(0);
+    // The strip must stand below the video area, which the default engine's player window
+    // covers from outside, and be tall enough for the hint.
+    if (ModeIndex == LearnMode::Media) {
+        SetEnglishSubtitleStrip();
+        StackMediaPanel();
+    }
 }
 
 void Form1::LoadLesson()

@@ -192,6 +192,9 @@ void Form1::SetEnglishSubtitleStrip()
         loadCheckPicture(Image12, CheckPicture::EnglishCheck, false);
         Picture2.setHeight(15);
     }
+    // With no lesson open the strip holds the hint to open one, whatever the switch says.
+    if (!LessonLoaded && NoLessonLabel.container() == &Picture2)
+        Picture2.setHeight(std::max(Picture2.height(), NoLessonLabel.top() + NoLessonLabel.height() + 30));
 }
 
 void Form1::GetSenWord()

@@ -341,6 +341,43 @@ TEST_F(Form1Test, WithNoLessonOpenTheLessonsControlsWaitAndThePanelSaysWhatToDo)
     EXPECT_TRUE(f.NoneNotePicture.visible());
 }
 
+// In media mode the hint stands on the subtitle strip, which must lie below the video area (the
+// default engine's player window covers that area from outside the main window) and be tall
+// enough to hold it: from the start on, with either subtitle switch, after both layout passes and
+// after the English switch.
+TEST_F(Form1Test, WithNoLessonOpenTheMediaPanelsHintStandsBelowTheVideo)
+{
+    for (const char *engine : {"1", "2"})
+        for (const char *english : {"1", "0"}) {
+            SCOPED_TRACE(QStringLiteral("engine %1, English subtitles %2").arg(engine, english).toStdString());
+            folder.writeGbk(QStringLiteral("SETTING/Set.dat"),
+                            fixture::setDat({{1, "4"}, {3, "5"}, {26, english}, {34, engine}}));
+            Form1 &f = start();
+            ASSERT_FALSE(f.LessonLoaded);
+            ASSERT_EQ(f.Option3.value(), QByteArray(engine) == "1");
+            f.show();
+            const tk::Label &hint = f.NoLessonLabel;
+            const auto expectSeen = [&](const char *after) {
+                SCOPED_TRACE(after);
+                EXPECT_TRUE(hint.isEffectivelyVisible());
+                EXPECT_EQ(hint.container(), &f.Picture2);
+                EXPECT_LE(hint.top() + hint.height(), f.Picture2.height());
+                EXPECT_GE(f.Picture2.top(), f.Picture8.top() + f.Picture8.height());
+                if (!f.Option3.value()) {
+                    EXPECT_EQ(f.VoiceForm->height(), f.Picture8.height());
+                }
+            };
+            expectSeen("the start");
+            f.MaxCommand_Click();
+            expectSeen("the maximise pass");
+            f.NormalCommand_Click();
+            expectSeen("the normal pass");
+            f.Image12_Click();
+            expectSeen("the English switch");
+            form.reset();
+        }
+}
+
 // The box is modal and the timers tick under it: the old lesson's reading must not step or save
 // anything while it is open.
 TEST_F(PlaybackTest, ATickWhileTheMissingRecordingBoxIsOpenChangesNothing)
