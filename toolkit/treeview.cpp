@@ -87,6 +87,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    // Gives the selection back to the node selected before a press (none: no selection).
+    void selectAgain(QTreeWidgetItem *before);
+
     TreeView *owner_;
     QTreeWidgetItem *pressed_ = nullptr;
     // The node selected before a press that selected another: a press that ends as no click
@@ -261,7 +264,25 @@ void TreeWidget::mousePressEvent(QMouseEvent *e)
         pressed_ = item;
         pressSelected_ = before != item;
         beforePress_ = before;
+    } else if (currentItem() != before) {
+        // Beside a node, on the lines left of its picture, the platform's tree selects nothing
+        // (its +/- box only opens or closes the node).
+        selectAgain(before);
     }
+}
+
+void TreeWidget::selectAgain(QTreeWidgetItem *before)
+{
+    // The tree stays where the learner is looking, also when that node is scrolled away.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    if (before) {
+        setCurrentItem(before);
+    } else {
+        setCurrentItem(nullptr);
+        clearSelection();
+    }
+    setAutoScroll(scrolls);
 }
 
 void TreeWidget::mouseReleaseEvent(QMouseEvent *e)
@@ -276,14 +297,8 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent *e)
         owner_->nodeClickedInWidget(pressed);
         return;
     }
-    if (pressSelected && currentItem() == pressed) {
-        if (beforePress_) {
-            setCurrentItem(beforePress_);
-        } else {
-            setCurrentItem(nullptr);
-            clearSelection();
-        }
-    }
+    if (pressSelected && currentItem() == pressed)
+        selectAgain(beforePress_);
 }
 
 void TreeWidget::mouseMoveEvent(QMouseEvent *e)

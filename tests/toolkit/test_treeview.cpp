@@ -7,6 +7,7 @@
 #include "toolkit/treeview.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,11 @@ TEST_F(Tree, LearnersClickSelectsFirstThenRaisesNodeClick)
     inputs::release(viewport(), labelOf(4));
     EXPECT_EQ(tree.selectedItem()->index(), 5);
     EXPECT_TRUE(clicked.isEmpty());
+    // Nor does a click beside a lesson, on the lines left of its picture.
+    const QRect lesson = widget()->visualItemRect(tree.nodes().item(3)->item());
+    inputs::click(viewport(), QPoint(lesson.left() - 4, lesson.center().y()));
+    EXPECT_EQ(tree.selectedItem()->index(), 5);
+    EXPECT_TRUE(clicked.isEmpty());
     log.take();
 
     // Keys move the selection without NodeClick: PageDown over the tree is no lesson change.
@@ -217,6 +223,27 @@ TEST_F(Tree, LearnersClickSelectsFirstThenRaisesNodeClick)
     EXPECT_EQ(tree.selectedItem()->index(), 3);
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_EQ(log.take(), "tree.KeyDown 40 0 | tree.KeyUp 40");
+}
+
+// The tree does not jump to the selected node when a click gives the selection back to it.
+TEST_F(Tree, AClickBesideANodeKeepsTheSelectionWhereItIsScrolledAway)
+{
+    QStringList titles;
+    for (int i = 1; i <= 60; ++i)
+        titles << QStringLiteral("第%1课").arg(i);
+    addBook(QStringLiteral("新英语900句"), titles);
+    tree.nodes().item(1)->setExpanded(true);
+    tree.setSelectedItem(2);
+    QScrollBar *bar = widget()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    const QRect lesson = widget()->visualItemRect(tree.nodes().item(55)->item());
+    ASSERT_TRUE(viewport()->rect().contains(lesson.center()));
+    inputs::click(viewport(), QPoint(lesson.left() - 4, lesson.center().y()));
+    EXPECT_EQ(tree.selectedItem()->index(), 2);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_TRUE(clicked.isEmpty());
 }
 
 TEST_F(Tree, DoubleClickOpensTheBookWithOneNodeClick)
