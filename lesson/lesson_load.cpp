@@ -33,7 +33,8 @@ void Form1::EnableLessonControls(bool on)
         &WriteSenBackCommand, &WriteSenNextCommand, &WriteSenPlayCommand, &WordBegainCommand,    &WordBackCommand,
         &WordNextCommand,     &WordReadCommand,     &WriteBegainCommand,  &WriteBackCommand,     &WriteNextCommand,
         &WriteReadCommand,    &VideoBegainCommand,  &VideoBackCommand,    &VideoNextCommand,     &VideoReadCommand,
-        &VideoPauseCommand,   &AllReadCommand,
+        &VideoPauseCommand,   &AllReadCommand,      &VideoPlayCommand,    &WriteRestCommand,     &WordRestCommand,
+        &ResetCommand,
     };
     for (tk::Control *c : controls)
         c->setEnabled(on);
