@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "core/paths.h"
+#include "core/values.h"
 #include "mainwindow/check_pictures.h"
 #include "mainwindow/guarded.h"
 #include "toolkit/modal.h"
@@ -161,6 +162,9 @@ void Form1::Form1_Load()
     guarded([&] {
         if (!LessonLoaded) {
             EnableLessonControls(false);
+            // The lesson load shows the full text's show-Chinese switch; without one it still
+            // shows how the switch stands.
+            loadCheckPicture(AllChineseCheckImage, CheckPicture::Check, !tk::textEqualsNumber(AllChineseCheck, 0));
             ApplyMode();
         }
     });

@@ -8,7 +8,9 @@
 #include "toolkit/keys.h"
 #include "toolkit/modal.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -264,8 +266,16 @@ TEST_F(Form1Test, AMissingSavedLessonAtStartShowsTheSavedModesPanel)
 TEST_F(Form1Test, WithNoLessonOpenTheLessonsControlsWaitAndThePanelSaysWhatToDo)
 {
     folder.writeGbk(QStringLiteral("SETTING/Set.dat"), fixture::setDat({{1, "4"}, {3, "2"}}));
+    // The full text's show-Chinese switch, on (field 7 is 1), still shows that it is.
+    QImage on(13, 13, QImage::Format_RGB32);
+    on.fill(Qt::blue);
+    QBuffer jpg;
+    jpg.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(on.save(&jpg, "JPG"));
+    folder.writeBytes(QStringLiteral("Bitmap/check_1.jpg"), jpg.data());
     Form1 &f = start();
     ASSERT_FALSE(f.LessonLoaded);
+    EXPECT_EQ(f.AllChineseCheckImage.picture().size(), QSize(13, 13));
     f.show();
     const tk::Control *const controls[] = {&f.SenBegainCommand,
                                            &f.SenBackCommand,
