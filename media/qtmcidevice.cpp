@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -93,16 +94,44 @@ std::atomic<int> stallRestartCount{0};
 // are at work: a tenth of the check. A stalled player's threads wait for each other, asleep.
 constexpr qint64 kStarvedWorkNs = qint64(kStallCheckMs) * 1000000 / 10;
 
-// The time the platform's streaming threads of this process (GStreamer names each after its
-// element and pad, "queue0:src") have spent on a processor or waiting in a run queue, in ns,
-// from the kernel's scheduler figures; -1 where the kernel gives none.
+// The platform names each of its streaming threads after its element and pad ("queue0:src"),
+// and the kernel keeps 15 characters of a thread's name: a long element's ("mpegaudioparse0",
+// whose thread reads a file on to an accurate seek's target) loses the ':'. Those elements'
+// names, so cut, are kept as the elements are made (a handful: a number past the cut is lost).
+constexpr qsizetype kThreadNameLength = 15;
+std::mutex cutNamesLock;
+QSet<QByteArray> cutElementNames;
+
+void noteElementName(GstElement *element)
+{
+    gchar *name = gst_object_get_name(GST_OBJECT(element));
+    if (name && qstrlen(name) >= kThreadNameLength) {
+        const std::lock_guard lock(cutNamesLock);
+        cutElementNames.insert(QByteArray(name, kThreadNameLength));
+    }
+    g_free(name);
+}
+
+bool isStreamingThread(const QByteArray &name)
+{
+    if (name.contains(':'))
+        return true;
+    if (name.size() != kThreadNameLength)
+        return false;
+    const std::lock_guard lock(cutNamesLock);
+    return cutElementNames.contains(name);
+}
+
+// The time the platform's streaming threads of this process have spent on a processor or
+// waiting in a run queue, in ns, from the kernel's scheduler figures; -1 where the kernel gives
+// none.
 qint64 decodingThreadsWorkNs()
 {
     const QDir tasks(QStringLiteral("/proc/self/task"));
     qint64 total = -1;
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().contains(':'))
+        if (!comm.open(QIODevice::ReadOnly) || !isStreamingThread(comm.readAll().trimmed()))
             continue;
         QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
         if (!stat.open(QIODevice::ReadOnly))
@@ -133,28 +162,72 @@ constexpr qint64 kFigureLagMs = 50;
 // this much of the first sample.
 constexpr int kFirstSampleWatchMs = 2;
 
-gboolean soundOutputAdded(GSignalInvocationHint *, guint count, const GValue *values, gpointer)
+// The platform's player moves with a flushing seek and nothing more, which lets a parser land
+// where it guesses: an MP3's guesses from the seek table in its first frame (a hundred points of
+// the whole file, each rounded to 1/256 of its bytes) and lands up to several hundred
+// milliseconds from the target, more in a longer file, while the time it gives the sound is the
+// target's: every reading would be heard shifted by that much, cut at one end and run over at
+// the other. Asked for an accurate seek, the parser reads on from the last place it knows
+// exactly and the sound starts at the target (the first move deep into a long file waits for
+// that reading: about 0.1 s for 40 minutes of sound).
+GstPadProbeReturn seekAccurately(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (!event || GST_EVENT_TYPE(event) != GST_EVENT_SEEK)
+        return GST_PAD_PROBE_OK;
+    gdouble rate = 1;
+    GstFormat format = GST_FORMAT_UNDEFINED;
+    GstSeekFlags flags = GST_SEEK_FLAG_NONE;
+    GstSeekType startType = GST_SEEK_TYPE_NONE, stopType = GST_SEEK_TYPE_NONE;
+    gint64 start = 0, stop = 0;
+    gst_event_parse_seek(event, &rate, &format, &flags, &startType, &start, &stopType, &stop);
+    // A rate change moves nothing, and a seek that asks for a key unit asks for its landing.
+    constexpr int kept = GST_SEEK_FLAG_ACCURATE | GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_INSTANT_RATE_CHANGE;
+    if (format != GST_FORMAT_TIME || (flags & kept))
+        return GST_PAD_PROBE_OK;
+    GstEvent *accurate = gst_event_new_seek(rate, format, GstSeekFlags(flags | GST_SEEK_FLAG_ACCURATE), startType,
+                                            start, stopType, stop);
+    // The same seek: the elements that get it from several outputs act on it once.
+    gst_event_set_seqnum(accurate, gst_event_get_seqnum(event));
+    gst_event_unref(event);
+    GST_PAD_PROBE_INFO_DATA(info) = accurate;
+    return GST_PAD_PROBE_OK;
+}
+
+gboolean elementAdded(GSignalInvocationHint *, guint count, const GValue *values, gpointer)
 {
     if (count < 2)
         return TRUE;
-    GObject *element = G_VALUE_HOLDS_OBJECT(&values[1]) ? static_cast<GObject *>(g_value_get_object(&values[1])) : nullptr;
+    GObject *object =
+        G_VALUE_HOLDS_OBJECT(&values[1]) ? static_cast<GObject *>(g_value_get_object(&values[1])) : nullptr;
+    if (!object || !GST_IS_ELEMENT(object))
+        return TRUE;
+    GstElement *element = GST_ELEMENT(object);
+    noteElementName(element);
+    // A seek sent to a player goes to each of its outputs and from there up to the parser.
+    if (GST_OBJECT_FLAG_IS_SET(element, GST_ELEMENT_FLAG_SINK)) {
+        if (GstPad *pad = gst_element_get_static_pad(element, "sink")) {
+            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_UPSTREAM, seekAccurately, nullptr, nullptr);
+            gst_object_unref(pad);
+        }
+    }
     static const GType audioSink = g_type_from_name("GstAudioBaseSink");
-    if (!element || !audioSink || !g_type_is_a(G_OBJECT_TYPE(element), audioSink))
+    if (!audioSink || !g_type_is_a(G_OBJECT_TYPE(element), audioSink))
         return TRUE;
     g_object_set(element, "sync", FALSE, "buffer-time", kSoundBufferUs, "latency-time", kSoundPeriodUs, nullptr);
     return TRUE;
 }
 
-// Every sound output the platform's players make from now on, in this process, is made that
-// way: Qt Multimedia builds them inside its own pipelines and offers no setting for them.
-void tuneSoundOutputs()
+// Every element the platform's players make from now on, in this process, is made that way: Qt
+// Multimedia builds them inside its own pipelines and offers no setting for them.
+void tunePlatformPlayers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         gst_init(nullptr, nullptr);
         const guint added = g_signal_lookup("element-added", GST_TYPE_BIN);
         if (added)
-            g_signal_add_emission_hook(added, 0, soundOutputAdded, nullptr, nullptr);
+            g_signal_add_emission_hook(added, 0, elementAdded, nullptr, nullptr);
     });
 }
 
@@ -531,7 +604,7 @@ void QtMciDevice::createPlayer()
 {
     if (player_)
         return;
-    tuneSoundOutputs();
+    tunePlatformPlayers();
     player_ = std::make_unique<QMediaPlayer>();
     audioOutput_ = std::make_unique<QAudioOutput>();
     videoSink_ = std::make_unique<QVideoSink>();

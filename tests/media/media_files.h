@@ -187,6 +187,20 @@ inline QString makeLessonMp3(const QTemporaryDir &dir, const QString &name, cons
                : QString();
 }
 
+// A WMV of the lessons' kind (20 pictures a second, a key picture each second, WMA sound at
+// 64 kbit/s) with the given samples as its sound, "" when it could not be made.
+inline QString makeLessonWmv(const QTemporaryDir &dir, const QString &name, const QVector<qint16> &samples, int rate)
+{
+    const QString wav = writeFile(dir, name + QStringLiteral(".src.wav"), waveBytes(sampleBytes(samples), rate, 1));
+    const QString wmv = dir.filePath(name);
+    const QString seconds = QString::number(double(samples.size()) / rate);
+    QStringList args = QStringLiteral("-loglevel error -y -f lavfi -i").split(u' ');
+    args << QStringLiteral("testsrc=size=160x120:rate=20:duration=") + seconds << QStringLiteral("-i") << wav;
+    args << QStringLiteral("-map 0:v -map 1:a -c:v wmv2 -g 20 -c:a wmav2 -b:a 64k -ac 1 -f asf").split(u' ');
+    args << QStringLiteral("-ar") << QString::number(rate) << wmv;
+    return run(QStringLiteral("ffmpeg"), args) ? wmv : QString();
+}
+
 // Runs the event loop until done() holds or timeoutMs of wall time have passed.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {

@@ -3,8 +3,8 @@
 #include "media/qtmcidevice.h"
 #include "media/videosurface.h"
 #include "tests/media/media_files.h"
+#include "tests/media/played.h"
 #include "tests/media/sound_capture.h"
-
 #include "toolkit/form.h"
 #include "toolkit/picturebox.h"
 
@@ -12,8 +12,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
-#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -213,6 +216,41 @@ protected:
         return out;
     }
 
+    // What part of source a stretch of sound heard, [first, last], played, as source indexes, by
+    // pieces found near where it is expected to start: the stretch is followed from a fifth of
+    // a second in back to where it stops matching (a moment of where the player stood may come
+    // first), and its end is placed by a piece a fifth of a second before it.
+    static std::optional<std::pair<int, int>> sourceSpan(const QVector<qint16> &heard, int first, int last,
+                                                         const QVector<qint16> &source, qint64 near)
+    {
+        const int piece = rate / 25, in = rate / 5, window = rate / 200, step = rate / 1000;
+        if (last - first < 2 * in)
+            return std::nullopt;
+        const int at = sourceIndexOf(heard, first + in, piece, source, int(near) + in, rate / 2);
+        const int atEnd = sourceIndexOf(heard, last - in, piece, source, int(near) + (last - first) - in, rate / 2);
+        if (at < 0 || atEnd < 0)
+            return std::nullopt;
+        const int shift = at - (first + in);
+        int start = first + in;
+        while (start - step >= first && matches(heard, start - step, window, source, start - step + shift))
+            start -= step;
+        return std::pair{start + shift, atEnd + in};
+    }
+
+    // Whether heard[at, at + length) is source[from, from + length).
+    static bool matches(const QVector<qint16> &heard, int at, int length, const QVector<qint16> &source, int from)
+    {
+        if (from < 0 || from + length > source.size())
+            return false;
+        double hh = 0, ss = 0, hs = 0;
+        for (int i = 0; i < length; ++i) {
+            hh += double(heard[at + i]) * heard[at + i];
+            ss += double(source[from + i]) * source[from + i];
+            hs += double(heard[at + i]) * source[from + i];
+        }
+        return hh > 0 && hs / std::sqrt(hh * ss + 1e-9) > 0.8;
+    }
+
     static constexpr int rate = SoundCapture::kRate;
     SoundCapture capture;
     QVector<qint16> source;
@@ -332,6 +370,68 @@ TEST_F(QtMciDeviceHeardTest, EveryReadingOfARepeatedSentenceIsHeardFromItsStart)
     // None is played in silence: the samples are no longer lined up with the pipeline's clock,
     // which dropped a reading's sound as late now and then on a busy machine.
     EXPECT_EQ(fromStart, readings) << described(heard);
+}
+
+// Sentences deep in a long recording. Moved as the platform's player moves by itself, an MP3's
+// parser lands where the seek table in its first frame guesses (a hundred points of the file,
+// each rounded to 1/256 of its bytes), up to a few hundred milliseconds off in two minutes of
+// sound, and gives the sound the target's time: each reading would be heard shifted, cut at one
+// end and run over at the other. Every reading is heard from its start point to where the
+// position stood when it stopped, the first play after opening too, in an MP3 and in a WMV.
+TEST_F(QtMciDeviceHeardTest, ReadingsDeepInALongRecordingAreHeardOnTheirTimes)
+{
+    if (!hasTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QVector<qint16> noise = noiseSamples(120, rate, 11);
+    const QString longMp3 = makeLessonMp3(dir, QStringLiteral("long.mp3"), noise, rate);
+    const QString longWmv = makeLessonWmv(dir, QStringLiteral("long.wmv"), noise, rate);
+    ASSERT_FALSE(longMp3.isEmpty());
+    ASSERT_FALSE(longWmv.isEmpty());
+    // The first is the first play after opening, before the player can seek.
+    const QList<qint64> starts{111480, 39540, 100140, 61000, 83720, 20000};
+    constexpr qint64 readingMs = 500;
+    constexpr int pauseMs = 600;
+
+    for (const QString &file : {longMp3, longWmv}) {
+        SCOPED_TRACE(file.toStdString());
+        // The recording on its own time line, as the lessons' times are taken.
+        const QVector<qint16> timeline = decodedOnItsTimes(file, rate);
+        ASSERT_GT(timeline.size(), 119 * rate);
+        capture.stop();
+        ASSERT_TRUE(capture.start());
+        device.command(QStringLiteral("close"));
+        device.setFileName(file);
+        device.command(QStringLiteral("open"));
+        QList<qint64> stoppedAt;
+        for (const qint64 from : starts) {
+            device.setFrom(from);
+            device.command(QStringLiteral("play"));
+            ASSERT_TRUE(waitUntil([&] { return device.position() > from + readingMs; }, 8000))
+                << "the reading from " << from << " stands at " << device.position();
+            stoppedAt.append(device.position());
+            device.command(QStringLiteral("stop"));
+            pumpFor(pauseMs);
+        }
+        const QVector<qint16> heard = capture.stop();
+
+        // One stretch a reading: a moment of where the player stood, played before the move,
+        // comes right before it, and a busy machine's dropout is shorter than the pause.
+        QVector<std::pair<int, int>> readings;
+        for (const auto &s : soundStretches(heard, rate, pauseMs * 2 / 3))
+            if (s.second - s.first >= rate / 4)
+                readings.append(s);
+        ASSERT_EQ(readings.size(), starts.size()) << described(heard);
+        for (int i = 0; i < starts.size(); ++i) {
+            const auto [first, last] = readings[i];
+            const auto span = sourceSpan(heard, first, last, timeline, starts[i] * rate / 1000);
+            ASSERT_TRUE(span) << "reading from " << starts[i] << " not found: " << described(heard);
+            const double start = span->first * 1000.0 / rate, end = span->second * 1000.0 / rate;
+            // The platform's accurate seek starts its sound up to about 20 ms early.
+            EXPECT_GE(start, starts[i] - 30) << "reading from " << starts[i];
+            EXPECT_LE(start, starts[i] + 10) << "reading from " << starts[i];
+            EXPECT_NEAR(end, stoppedAt[i], 40) << "reading from " << starts[i];
+        }
+    }
 }
 
 } // namespace
