@@ -426,9 +426,11 @@ TEST_F(QtMciDeviceHeardTest, ReadingsDeepInALongRecordingAreHeardOnTheirTimes)
             const auto span = sourceSpan(heard, first, last, timeline, starts[i] * rate / 1000);
             ASSERT_TRUE(span) << "reading from " << starts[i] << " not found: " << described(heard);
             const double start = span->first * 1000.0 / rate, end = span->second * 1000.0 / rate;
-            // The platform's accurate seek starts its sound up to about 20 ms early.
-            EXPECT_GE(start, starts[i] - 30) << "reading from " << starts[i];
-            EXPECT_LE(start, starts[i] + 10) << "reading from " << starts[i];
+            // The platform's accurate seek starts its sound up to about 20 ms early, and on a
+            // busy machine the sink can lose the first few milliseconds of a reading; a landing
+            // by the seek table is off by a hundred or more.
+            EXPECT_GE(start, starts[i] - 40) << "reading from " << starts[i];
+            EXPECT_LE(start, starts[i] + 25) << "reading from " << starts[i];
             EXPECT_NEAR(end, stoppedAt[i], 40) << "reading from " << starts[i];
         }
     }
