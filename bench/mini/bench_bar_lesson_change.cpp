@@ -11,6 +11,7 @@
 // change_minus_in_lesson (goal: 50 at most). Under each engine.
 #include "mini/form1.h"
 
+#include "bench/mini/silenced_bar.h"
 #include "bench/playback/sound_server.h"
 #include "core/lesson_format.h"
 #include "core/paths.h"
@@ -136,15 +137,8 @@ void BM_MiniLessonChangeHeard(benchmark::State &state)
     std::vector<double> changeLate, inLessonLate;
     for (auto _ : state) {
         mini::Form1 f;
-        f.load();
-        f.Timer1.setEnabled(false);
-        f.Timer2.setEnabled(false);
-        f.VoicePause();
-        f.VoiceEngine = backup ? QStringLiteral("1") : QStringLiteral("2");
-        if (!backup && !f.mediaPlayer()) {
-            state.SkipWithError("the default engine cannot be created here");
+        if (!bench::startSilencedBar(f, backup, state))
             return;
-        }
         if (f.Combo1.text() != kBook || f.List1.listCount() < 5) {
             state.SkipWithError("the sample folder's saved book is not the one measured");
             return;

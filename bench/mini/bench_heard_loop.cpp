@@ -4,6 +4,7 @@
 // (bench/playback/bench_reading_loop.cpp).
 #include "mini/form1.h"
 
+#include "bench/mini/silenced_bar.h"
 #include "bench/playback/heard_readings.h"
 #include "core/mini_books.h"
 
@@ -35,16 +36,8 @@ void BM_HeardMiniLoop(benchmark::State &state)
         if (!bench::busyIfAsked(state, v, load))
             return;
         mini::Form1 f;
-        f.load();
-        // The start reads the saved lesson's first sentence: silenced first.
-        f.Timer1.setEnabled(false);
-        f.Timer2.setEnabled(false);
-        f.VoicePause();
-        f.VoiceEngine = backup ? QStringLiteral("1") : QStringLiteral("2");
-        if (!backup && !f.mediaPlayer()) {
-            state.SkipWithError("the default engine cannot be created here");
+        if (!bench::startSilencedBar(f, backup, state))
             return;
-        }
         f.VoiceFile = lesson.recording;
         f.VoiceSet();
         f.VoiceOpen();
